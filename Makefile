@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup build run test bench clean
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/orvat-poker
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash scripts/setup.sh bench
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b"; done
+	@bash bench/startup.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <random>
+
+#include "art/Look.h"
+#include "cards/Deck.h"
+#include "cards/Standart.h"
+#include "cards/SystemClock.h"
+#include "table/StartingForm.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    registerDesignFonts();
+
+    std::random_device entropy;
+    MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
+    SystemClock clock;
+    Deck deck;
+    Standart pictures(app.devicePixelRatio());
+
+    auto* splash = new StartingForm({random, clock, deck, pictures});
+    splash->show();
+    return app.exec();
+}

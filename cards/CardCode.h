@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A card is one byte, 1..52: four suit blocks of 13 (hearts, diamonds, clubs, spades),
+// Two up to Ace inside a block. code = 13 * block + rank.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+using CardCode = std::uint8_t;
+
+inline constexpr int kCardCount = 52;
+inline constexpr int kRanksPerSuit = 13;
+
+// 0 hearts, 1 diamonds, 2 clubs, 3 spades.
+constexpr int suitOf(CardCode code) { return (code - 1) / kRanksPerSuit; }
+// 1 Two .. 13 Ace.
+constexpr int rankOf(CardCode code) { return (code - 1) % kRanksPerSuit + 1; }
+constexpr bool isCardCode(int value) { return value >= 1 && value <= kCardCount; }
+
+// The Russian name the picture of a card carries ("Двойка червей" for code 1), UTF-8.
+// Empty for a value that is not a card code.
+std::string_view cardName(int code);

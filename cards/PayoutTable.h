@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Payout rows 0 (best) to 8, with their names and multipliers.
+inline constexpr int kPayoutRows = 9;
+inline constexpr std::array<int, kPayoutRows> kMultipliers{1000, 500, 100, 35, 8, 5, 3, 2, 1};
+inline constexpr std::array<std::string_view, kPayoutRows> kRowNames{
+    "Royal flash", "Street flash", "Four of a kind", "Full house",  "Flash",
+    "Street",      "Three of a kind", "Double pair", "Two of a kind"};
+
+// The payout table as the hand evaluator and the play of a hand see it. The amount paid is
+// always the amount the table shows.
+class PayoutTable {
+public:
+    virtual ~PayoutTable() = default;
+    // Shows the amounts for a bet of New_Cost.
+    virtual void Cost(double New_Cost) = 0;
+    // Highlights row iIndex - 1; 0 (or anything above 9) clears the highlight.
+    virtual void sWin(std::uint8_t iIndex) = 0;
+    // The amount row iWins shows, read back from its text.
+    virtual double sYourWin(std::uint8_t iWins) const = 0;
+};

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cards/Pravila.h"
+
+#include <QLabel>
+
+#include "art/LineControl.h"
+#include "art/Look.h"
+#include "cards/NumberText.h"
+
+namespace {
+constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr int kAmountsRightEdge = 2130;
+
+int rowTop(int row) { return 90 + 180 * row; }
+}  // namespace
+
+Pravila::Pravila(QWidget* parent) : QWidget(parent) {
+    setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
+    setBackground(this, bgr(0x00000000));
+    setFont(designFont("Tahoma", 8.25, true));
+
+    for (int row = 0; row < kPayoutRows; ++row) {
+        Label1[row] = new QLabel(QString::fromLatin1(kRowNames[row].data(),
+                                                     qsizetype(kRowNames[row].size())),
+                                 this);
+        Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
+        Label1[row]->move(twips(60), twips(rowTop(row)));
+        Label2[row] = new QLabel(this);
+        Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
+        Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    new LineControl(this, "Line1", 1440, 120, 1440, 1695, 0x00C0C0C0);
+    new LineControl(this, "Line2", 0, 0, 2175, 0, 0x00FFFFFF);
+    new LineControl(this, "Line5", 0, 1800, 0, 0, 0x00FFFFFF);
+    new LineControl(this, "Line3", 2160, 0, 2160, 1800, 0x00808080);
+    new LineControl(this, "Line4", 0, 1800, 2175, 1800, 0x00808080);
+
+    sWin(0);
+    showAmounts();
+    for (QLabel* name : Label1) name->adjustSize();
+}
+
+void Pravila::showAmounts() {
+    for (int row = 0; row < kPayoutRows; ++row) {
+        QLabel* amount = Label2[row];
+        amount->setText(QString::fromStdString(amounts_.amountText(row)));
+        amount->adjustSize();
+        // Right-aligned and sized to the text: a longer amount grows to the left.
+        amount->move(twips(kAmountsRightEdge) - amount->width(), twips(rowTop(row)));
+    }
+}
+
+void Pravila::Cost(double New_Cost) {
+    amounts_.Cost(New_Cost);
+    showAmounts();
+}
+
+void Pravila::sWin(std::uint8_t iIndex) {
+    amounts_.sWin(iIndex);
+    for (int row = 0; row < kPayoutRows; ++row) {
+        const QColor colour = bgr(row == amounts_.highlightedRow() ? kRed : kLightGrey);
+        setTextColour(Label1[row], colour);
+        setTextColour(Label2[row], colour);
+    }
+}
+
+double Pravila::sYourWin(std::uint8_t iWins) const {
+    return numberOr0(Label2.at(iWins)->text().toStdString());
+}

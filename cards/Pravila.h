@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "cards/PayoutAmounts.h"
+
+class QLabel;
+
+// The payout table on the card table: the nine combinations with what each pays for the
+// current bet, the row of the last win in red. The amount paid is read from here.
+class Pravila : public QWidget, public PayoutTable {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 2175;
+    static constexpr int kHeightTwips = 1815;
+
+    explicit Pravila(QWidget* parent = nullptr);
+
+    void Cost(double New_Cost) override;
+    void sWin(std::uint8_t iIndex) override;
+    double sYourWin(std::uint8_t iWins) const override;
+
+private:
+    void showAmounts();
+
+    PayoutAmounts amounts_;
+    std::array<QLabel*, kPayoutRows> Label1{};  // name of each combination
+    std::array<QLabel*, kPayoutRows> Label2{};  // what each combination pays for the bet
+};

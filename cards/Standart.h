@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <array>
+
+// A card-sized picture and the name it carries (the card's Russian name for a face).
+struct Picture {
+    QPixmap pixmap;
+    QString name;
+};
+
+// The picture store: the 52 faces, Card(1) .. Card(52), and five back designs,
+// Jacket(0) .. Jacket(4), each 71 x 96 pixels, rendered once at the screen's device pixel
+// ratio. Backs are drawn at their first use; the faces are rendered from the embedded deck
+// all together at the first use of any face.
+class Standart {
+public:
+    static constexpr QSize kCardSize{71, 96};
+    static constexpr int kBackDesigns = 5;
+
+    explicit Standart(qreal devicePixelRatio = 1.0);
+
+    const Picture& Card(int code);
+    const Picture& Jacket(int design);
+
+    qreal devicePixelRatio() const { return devicePixelRatio_; }
+    bool facesLoaded() const { return facesLoaded_; }
+    // Frees every picture; a later use loads them again.
+    void close();
+
+private:
+    void loadFaces();
+    void loadBacks();
+
+    qreal devicePixelRatio_;
+    bool facesLoaded_ = false;
+    bool backsLoaded_ = false;
+    std::array<Picture, 52> faces_;
+    std::array<Picture, kBackDesigns> backs_;
+};

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class ClickArea;
+class LineControl;
+class QLabel;
+
+// What the hold and Deal buttons share: a dark body with a two-pixel bevel of eight lines,
+// a centred caption, a click area over all of it and the pointing-hand pointer. The bevel
+// and caption place give the raised or the pressed look.
+class BevelButton : public QWidget {
+    Q_OBJECT
+public:
+    struct Design {
+        int widthTwips;
+        QString caption;
+        double captionPoints;
+        QPoint raisedCaption;  // caption places in twips; pressed is one pixel right and down
+        QPoint pressedCaption;
+        int clickAreaHeightTwips;
+    };
+    static constexpr int kHeightTwips = 495;
+
+    BevelButton(QWidget* parent, const Design& design);
+
+    // The control's enabled state. Writing it recolours the caption: light grey when enabled,
+    // grey when not, held or not.
+    bool Enabled() const { return isEnabled(); }
+    void Enabled(bool New_Enabled);
+
+    bool looksPressed() const { return pressedLook_; }
+    QLabel* caption() const { return Label1; }
+
+signals:
+    void Click();
+
+protected:
+    void drawRaised();
+    void drawPressed();
+    void setCaptionColour(std::uint32_t colourBgr);
+    ClickArea* clickArea() const { return Label2; }
+
+private:
+    void drawBevel(bool pressed);
+
+    Design design_;
+    bool pressedLook_ = false;
+    std::array<LineControl*, 8> Line1{};  // the bevel: outer and inner edges
+    QLabel* Label1 = nullptr;             // the caption
+    ClickArea* Label2 = nullptr;          // takes the clicks, over everything else
+};

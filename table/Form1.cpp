@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/Form1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "Version.h"
+#include "art/ImageBox.h"
+#include "art/Look.h"
+#include "cards/NumberText.h"
+#include "cards/Pravila.h"
+#include "cards/Standart.h"
+#include "saves/Form4.h"
+#include "table/BetBox.h"
+#include "table/Form2.h"
+#include "table/KeyPreview.h"
+#include "table/ucButton.h"
+#include "table/ucDeal.h"
+
+namespace {
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kGrey = 0x00808080;
+
+QString productName() { return QString::fromUtf8(version::ProductName); }
+
+// A right-aligned label sized to its text keeps its right edge where the design put it.
+void fitRight(QLabel* label, int rightEdge) {
+    label->adjustSize();
+    label->move(rightEdge - label->width(), label->y());
+}
+
+void setBaseColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+    }
+    widget->setPalette(palette);
+}
+}  // namespace
+
+Form1::Form1(const GameServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setObjectName("Form1");
+    setWindowTitle(productName());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+    setFont(designFont("Tahoma", 9.75, true));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips));
+    setBackground(client, bgr(0x00000000));
+    setTextColour(client, bgr(kWhite));
+    setCentralWidget(client);
+
+    createControls();
+    createMenus();
+    play_ = std::make_unique<HandPlay>(services_.deck, services_.random, services_.clock,
+                                       *Pravila1, static_cast<TableView&>(*this));
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    // What the window does when it is created, in this order.
+    setWindowTitle(QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
+    Mnu_Exit->setText(Mnu_Exit->text() + QStringLiteral("\tAlt+F4"));
+    RefreshShortcutMenu();
+    services_.random.reseed(services_.clock.secondsSinceMidnight());
+    backDesign_ = drawBelow(services_.random, Standart::kBackDesigns);
+    const Picture& back = services_.pictures.Jacket(backDesign_);
+    for (ImageBox* card : imgCard) card->setPicture(back);
+    CardJacket[kStackBacks]->setPicture(back);
+    createStack();
+    sMix();  // the play starts waiting for a deal
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    ucDeal1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls() {
+    QWidget* client = centralWidget();
+
+    Pravila1 = new Pravila(client);
+    Pravila1->setObjectName("Pravila1");
+    Pravila1->move(twips(120), twips(120));
+
+    Label1 = new QLabel("2000", client);
+    Label1->setObjectName("Label1");
+    Label1->setFont(designFont("Arial", 15.75, true));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(Label1, bgr(kWhite));
+    Label1->setToolTip("You coins");
+    Label1->setGeometry(twipsRect(7320, 120, 720, 360));
+    fitRight(Label1, twips(7320 + 720));
+
+    Label2 = new QLabel("$", client);
+    Label2->setObjectName("Label2");
+    Label2->setFont(designFont("Impact", 18, false));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(Label2, bgr(0x0000C000));
+    Label2->setGeometry(twipsRect(8025, 75, 195, 435));
+    fitRight(Label2, twips(8025 + 195));
+
+    Text1 = new BetBox(client);
+    Text1->setObjectName("Text1");
+    Text1->setText("1");
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setGeometry(twipsRect(7680, 480, 495, 360));
+    Text1->setToolTip("You rate");
+    setTextColour(Text1, bgr(0x00000000));
+    setBaseColour(Text1, bgr(kWhite));
+    connect(Text1, &QLineEdit::textEdited, this,
+            [this](const QString& text) { play_->betEdited(text.toStdString()); });
+    connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
+
+    CardJacket[kStackBacks] = new ImageBox(client, QStringLiteral("CardJacket(47)"),
+                                           twipsRect(5160, 840, 1065, 1440));
+    CardJacket[kStackBacks]->hide();
+
+    for (int i = 0; i < kHandSize; ++i) {
+        imgCard[i] = new ImageBox(client, QStringLiteral("imgCard(%1)").arg(i),
+                                  twipsRect(360 + 1620 * i, 2640, 1065, 1440));
+        imgCard[i]->setToolTip(QStringLiteral("Press key '%1'").arg(i + 1));
+        connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_->cardClicked(i); });
+
+        ucButton1[i] = new ucButton(client);
+        ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
+        ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
+        connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_->holdClicked(i); });
+    }
+
+    ucDeal1 = new ucDeal(client);
+    ucDeal1->setObjectName("ucDeal1");
+    ucDeal1->move(twips(240), twips(4800));
+    connect(ucDeal1, &ucDeal::Click, this, &Form1::dealClicked);
+    setTabOrder(Text1, ucDeal1);
+}
+
+void Form1::createStack() {
+    // Each back 4 pixels left of and 1 pixel above the next, the front one lowest right and
+    // drawn on top.
+    for (int i = kStackBacks - 1; i >= 1; --i) {
+        const QRect next = CardJacket[i + 1]->geometry();
+        CardJacket[i] = new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(i),
+                                     next.translated(-twips(60), -twips(15)));
+        CardJacket[i]->setPicture(CardJacket[kStackBacks]->picture());
+        CardJacket[i]->hide();
+        CardJacket[i]->stackUnder(CardJacket[i + 1]);
+    }
+}
+
+void Form1::sMix() { play_->sMix(); }
+
+void Form1::Text1_LostFocus() { play_->Text1_LostFocus(); }
+
+void Form1::dealClicked() {
+    // The focus leaves the bet box first, so a bet being typed is validated before the deal.
+    ucDeal1->setFocus();
+    play_->dealClicked();
+}
+
+void Form1::Timer1_Timer() {
+    Timer1->stop();
+    play_->pauseEnded();
+}
+
+bool Form1::previewKey(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat() &&
+        event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
+        play_->numberKeyReleased(event->key() - Qt::Key_1);
+    }
+    return false;  // every key goes on to the focused control
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!play_->closeRequested()) {
+        event->ignore();
+        return;
+    }
+    services_.pictures.close();
+    event->accept();
+}
+
+void Form1::showBalance(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
+    fitRight(Label1, twips(7320 + 720));
+}
+
+void Form1::showBet(const std::string& text) { Text1->setText(QString::fromStdString(text)); }
+
+void Form1::setBetBoxEnabled(bool enabled) {
+    Text1->setEnabled(enabled);
+    setBaseColour(Text1, bgr(enabled ? kWhite : kGrey));
+}
+
+void Form1::setHoldEnabled(int position, bool enabled) { ucButton1[position]->Enabled(enabled); }
+
+void Form1::setHolded(int position, bool held) { ucButton1[position]->Holded(held); }
+
+void Form1::showFace(int position, CardCode code) {
+    imgCard[position]->setPicture(services_.pictures.Card(code));
+}
+
+void Form1::showFaceDown(int position) {
+    imgCard[position]->setPicture(CardJacket[kStackBacks]->picture());
+}
+
+void Form1::setBackVisible(int back, bool visible) { CardJacket.at(back)->setVisible(visible); }
+
+void Form1::setDealEnabled(bool enabled) { ucDeal1->Enabled(enabled); }
+
+void Form1::focusDeal() { ucDeal1->setFocus(); }
+
+void Form1::setLoadSaveEnabled(bool enabled) {
+    Mnu_Load->setEnabled(enabled);
+    Mnu_Save->setEnabled(enabled);
+}
+
+void Form1::startPause() { Timer1->start(HandPlay::kPauseMs); }
+
+double Form1::playDoubleUp(double win) {
+    Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
+    doubleUp.setAmount(QString::fromStdString(shortestText(win)));
+    doubleUp.exec();
+    return doubleUp.takenAmount();
+}
+
+bool Form1::askLoseStartNewGame() {
+    QMessageBox box(QMessageBox::Information, "You lose", "You lose. Start new game?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool Form1::askStartNewGame() {
+    QMessageBox box(QMessageBox::Question, "New game", "Start new game?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}
+
+TableView::SaveAnswer Form1::askSaveGame() {
+    QMessageBox box(QMessageBox::Question, productName(), "Save this game?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return SaveAnswer::Yes;
+        case QMessageBox::No: return SaveAnswer::No;
+        default: return SaveAnswer::Cancel;
+    }
+}
+
+void Form1::openSaveWindow() { openSaveLoadWindow("Save game"); }
+
+void Form1::endProgram() { emit programEndRequested(); }
+
+void Form1::openSaveLoadWindow(const QString& caption) {
+    Form4 window(this);
+    window.setWindowTitle(caption);
+    window.exec();
+}

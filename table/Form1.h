@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "table/GameServices.h"
+#include "table/HandPlay.h"
+#include "table/TableView.h"
+
+class BetBox;
+class ImageBox;
+class KeyPreview;
+class Pravila;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class ucButton;
+class ucDeal;
+
+// The card table: the payout table, the balance and the bet, the fanned stack of backs, the
+// five cards with their hold buttons and the Deal button. It shows what the play of a hand
+// tells it and forwards the player's clicks, keys and commands to it.
+class Form1 : public QMainWindow, private TableView {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidthTwips = 8295;
+    static constexpr int kClientHeightTwips = 5415;
+
+    explicit Form1(const GameServices& services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The shuffle: a new deck, every back of the stack shown, the five cards face down.
+    void sMix();
+    // The bet validation.
+    void Text1_LostFocus();
+
+    HandPlay& play() { return *play_; }
+    // The back design drawn at start, 0..4.
+    int backDesign() const { return backDesign_; }
+
+signals:
+    // The player refused a new game after losing every coin: the program ends at once.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createStack();
+    void createMenus();
+    void openSaveLoadWindow(const QString& caption);
+    void openRules();
+    void openAbout();
+    void RefreshShortcutMenu();
+    void MakeShortcut(int index);
+    bool previewKey(QKeyEvent* event);
+    void dealClicked();
+    void Timer1_Timer();
+
+    // TableView
+    void showBalance(const std::string& text) override;
+    void showBet(const std::string& text) override;
+    void setBetBoxEnabled(bool enabled) override;
+    void setHoldEnabled(int position, bool enabled) override;
+    void setHolded(int position, bool held) override;
+    void showFace(int position, CardCode code) override;
+    void showFaceDown(int position) override;
+    void setBackVisible(int back, bool visible) override;
+    void setDealEnabled(bool enabled) override;
+    void focusDeal() override;
+    void setLoadSaveEnabled(bool enabled) override;
+    void startPause() override;
+    double playDoubleUp(double win) override;
+    bool askLoseStartNewGame() override;
+    bool askStartNewGame() override;
+    SaveAnswer askSaveGame() override;
+    void openSaveWindow() override;
+    void endProgram() override;
+
+    GameServices services_;
+    std::unique_ptr<HandPlay> play_;
+    int backDesign_ = 0;
+    KeyPreview* keyPreview_ = nullptr;
+
+    Pravila* Pravila1 = nullptr;                  // what each combination pays for the bet
+    QLabel* Label1 = nullptr;                     // the player's coins
+    QLabel* Label2 = nullptr;                     // the "$" beside the coins
+    BetBox* Text1 = nullptr;                      // the bet for the next hand
+    std::array<ImageBox*, kStackBacks + 1> CardJacket{};  // 1..47: one back per card left
+    std::array<ImageBox*, kHandSize> imgCard{};   // the five cards of the hand
+    std::array<ucButton*, kHandSize> ucButton1{}; // hold button under each card
+    ucDeal* ucDeal1 = nullptr;                    // deals, then draws
+    QTimer* Timer1 = nullptr;                     // the pause after a hand
+
+    QMenu* Mnu1 = nullptr;                        // "Menu"
+    QAction* Mnu_New = nullptr;                   // starts a new game
+    QAction* Mnu_Load = nullptr;                  // loads a saved game
+    QAction* Mnu_Save = nullptr;                  // saves the game
+    QAction* Mnu_Exit = nullptr;                  // closes the table
+    QMenu* Mnu2 = nullptr;                        // "?"
+    QMenu* Mnu_ShortCut = nullptr;                // shortcuts to the game
+    std::array<QAction*, 2> Mnu_Link{};           // on the desktop, in the start menu
+    QAction* Mnu_Rules = nullptr;                 // shows the rules
+    QAction* Mnu_About = nullptr;                  // shows version and licence
+};

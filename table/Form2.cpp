@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/Form2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "art/ImageBox.h"
+#include "art/Look.h"
+#include "cards/NumberText.h"
+#include "cards/Standart.h"
+#include "table/KeyPreview.h"
+
+namespace {
+constexpr int kAmountRightEdge = 5535 + 360;
+constexpr int kWonRightEdge = 4680 + 915;
+
+QLabel* rightAlignedLabel(QWidget* parent, const char* name, const QString& text, int left,
+                          int top, std::uint32_t colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(designFont("Tahoma", 9.75, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(label, bgr(colour));
+    label->move(twips(left), twips(top));
+    return label;
+}
+
+void placeRight(QLabel* label, int rightEdgeTwips) {
+    label->adjustSize();
+    label->move(twips(rightEdgeTwips) - label->width(), label->y());
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left,
+                    const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(twipsRect(left, 1680, 1215, 375));
+    b->setToolTip(tip);
+    return b;
+}
+}  // namespace
+
+Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
+    : QDialog(parent), services_(services), game_(services.random, services.clock) {
+    setObjectName("Form2");
+    setWindowTitle("Double");
+    makeToolWindow(this, 6015, 3630);
+    // Not centred: a fixed place on the screen, beside the card table.
+    setGeometry(twips(5550), twips(285), width(), height());
+    setBackground(this, bgr(0x00000000));
+    setTextColour(this, bgr(0x00FFFFFF));
+    setFont(designFont("Tahoma", 8.25, true));
+
+    Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
+    Image1[0]->setPicture(back);
+    Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, 0x00C0FFC0);
+    placeRight(Label2, kWonRightEdge);
+    Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, 0x00FFFFFF);
+    Command1 = button(this, "Command1", "Big", 1740, "Press key 'Page Up'");
+    Command2 = button(this, "Command2", "Small", 3060, "Press key 'Page Down'");
+    Command3 = button(this, "Command3", "Take coins", 4680, "Press key 'Esc'");
+    for (int n = 1; n <= DoubleUp::kRowLength; ++n) {
+        // Each card of the row lies over its left neighbour.
+        Image1[n] = new ImageBox(this, QStringLiteral("Image1(%1)").arg(n),
+                                 twipsRect(120 + 240 * (n - 1), 2160, 1065, 1440));
+        Image1[n]->hide();
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Big); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Small); });
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    Command3->setFocus();
+    showGame();
+}
+
+void Form2::setAmount(const QString& text) {
+    game_.setAmount(text.toStdString());
+    showGame();
+}
+
+double Form2::takenAmount() const { return numberOr0(game_.amount()); }
+
+void Form2::guess(DoubleUp::Guess guess) {
+    game_.guess(guess);
+    showGame();
+    if (game_.lost()) Command3->setFocus();
+}
+
+void Form2::showGame() {
+    Label1->setText(QString::fromStdString(game_.amount()));
+    placeRight(Label1, kAmountRightEdge);
+    const bool open = !game_.lost();
+    Command1->setEnabled(open);
+    Command2->setEnabled(open);
+    Command3->setText(open ? "Take coins" : "Close");
+    for (int n = 1; n <= DoubleUp::kRowLength; ++n) {
+        const CardCode code = game_.revealed(n);
+        if (code != 0) Image1[n]->setPicture(services_.pictures.Card(code));
+        Image1[n]->setVisible(code != 0);
+    }
+}
+
+bool Form2::previewKey(QKeyEvent* event) {
+    // Keys act when they are released, so holding one down gives one action.
+    const bool release = event->type() == QEvent::KeyRelease && !event->isAutoRepeat();
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            if (release) close();
+            return true;  // the press must not reach the dialog's own Esc handling
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (release && Command3->text() != "Close") {
+                guess(event->key() == Qt::Key_PageUp ? DoubleUp::Guess::Big
+                                                     : DoubleUp::Guess::Small);
+            }
+            return false;
+        default:
+            return false;
+    }
+}

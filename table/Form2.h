@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "table/DoubleUp.h"
+#include "table/GameServices.h"
+
+struct Picture;
+class ImageBox;
+class KeyPreview;
+class QLabel;
+class QPushButton;
+
+// The double-up window: the win goes on "Big" or "Small" as often as the player likes.
+// However it is closed, the amount it shows then is what the player takes.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    Form2(const GameServices& services, const Picture& back, QWidget* parent = nullptr);
+
+    // The win the game starts from, as text.
+    void setAmount(const QString& text);
+    // What closing the window now adds to the coins.
+    double takenAmount() const;
+    const DoubleUp& game() const { return game_; }
+
+private:
+    void guess(DoubleUp::Guess guess);
+    void showGame();
+    bool previewKey(QKeyEvent* event);
+
+    GameServices services_;
+    DoubleUp game_;
+    KeyPreview* keyPreview_ = nullptr;
+
+    std::array<ImageBox*, DoubleUp::kRowLength + 1> Image1{};  // 0: the hidden card; 1..21 the row
+    QLabel* Label2 = nullptr;       // "You won:"
+    QLabel* Label1 = nullptr;       // the amount at stake
+    QPushButton* Command1 = nullptr;  // guess "Big"
+    QPushButton* Command2 = nullptr;  // guess "Small"
+    QPushButton* Command3 = nullptr;  // take the coins, or close after a loss
+};

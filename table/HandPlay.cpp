@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/HandPlay.h"
+
+#include <cmath>
+
+#include "cards/Module.h"
+#include "cards/NumberText.h"
+
+HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
+                   TableView& view)
+    : deck_(deck), random_(random), clock_(clock), table_(table), view_(view) {}
+
+void HandPlay::sMix() {
+    deck_.shuffle(random_, clock_, [this](int position) {
+        if (position <= kStackBacks) view_.setBackVisible(position, true);
+    });
+    for (int i = 0; i < kHandSize; ++i) view_.showFaceDown(i);
+}
+
+void HandPlay::setBalance(const std::string& text) {
+    balance_ = text;
+    view_.showBalance(balance_);
+}
+
+void HandPlay::setBet(const std::string& text) {
+    bet_ = text;
+    view_.showBet(bet_);
+}
+
+void HandPlay::Text1_LostFocus() {
+    std::string t = bet_;
+    const auto value = parseNumber(t);
+    if (!value || std::nearbyint(*value) <= 0) {
+        t = "1";
+    } else {
+        if (*value > kHighestBet) t = "100";
+        // Only between hands: a bet already taken is never cut to what is left of the balance.
+        if (betBoxEnabled_ && numberOr0(t) > numberOr0(balance_)) t = balance_;
+    }
+    if (t != bet_) setBet(t);
+    betTyped_ = false;
+    table_.Cost(numberOr0(bet_));
+}
+
+void HandPlay::dealClicked() {
+    if (!dealEnabled_) return;
+    if (waitingForDeal_) {
+        // Pressing Deal takes the focus from the bet box, so a bet being typed is validated
+        // before the deal reads it.
+        if (betTyped_) Text1_LostFocus();
+        deal();
+    } else {
+        draw();
+    }
+}
+
+void HandPlay::deal() {
+    // Between hands the pause keeps at least 11 cards; a loaded game may hold fewer than a
+    // hand needs, and then the deck is shuffled before it is dealt from.
+    if (deck_.cardsLeft() < kCardsForAHand) sMix();
+    GameChanged = true;
+    waitingForDeal_ = false;
+    setBetBoxEnabled(false);
+    table_.sWin(0);
+    for (int i = 0; i < kHandSize; ++i) setHoldEnabled(i, true);
+    addToBalance(-numberOr0(bet_));
+    for (int i = 0; i < kHandSize; ++i) takeCardInto(i);
+    setLoadSaveEnabled(false);
+}
+
+void HandPlay::draw() {
+    GameChanged = true;
+    waitingForDeal_ = true;
+    setBetBoxEnabled(true);
+    int replaced = 0;
+    for (int i = 0; i < kHandSize; ++i) replaced += !held_[i];
+    if (replaced > deck_.cardsLeft()) sMix();  // unreachable in play: a deal leaves ten cards
+    for (int i = 0; i < kHandSize; ++i) {
+        if (!held_[i]) takeCardInto(i);
+        // Disabled before released, so the "Hold" caption turns grey.
+        setHoldEnabled(i, false);
+        setHolded(i, false);
+    }
+    std::array<CardCode, kHandSize> codes{};
+    for (int i = 0; i < kHandSize; ++i) {
+        codes[i] = static_cast<CardCode>(numberOr0(tags_[i]));
+    }
+    const double win =
+        Module::EvaluateHand(table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
+    if (win != 0) addToBalance(view_.playDoubleUp(win));
+    Text1_LostFocus();
+    view_.startPause();
+    setDealEnabled(false);
+}
+
+void HandPlay::takeCardInto(int position) {
+    const int p = deck_.CurrentCard;
+    if (const int back = backForPosition(p)) view_.setBackVisible(back, false);
+    const CardCode code = deck_.take();
+    view_.showFace(position, code);
+    tags_[position] = std::to_string(code);
+}
+
+void HandPlay::cardClicked(int position) {
+    if (holdEnabled_.at(position)) toggleHold(position);
+}
+
+void HandPlay::holdClicked(int position) {
+    if (holdEnabled_.at(position)) toggleHold(position);
+}
+
+void HandPlay::numberKeyReleased(int position) {
+    if (!waitingForDeal_) toggleHold(position);
+}
+
+void HandPlay::toggleHold(int position) { setHolded(position, !held_.at(position)); }
+
+void HandPlay::pauseEnded() {
+    if (numberOr0(balance_) <= 0) {
+        if (!view_.askLoseStartNewGame()) {
+            view_.endProgram();
+            return;
+        }
+        startNewGame();
+    } else if (deck_.CurrentCard > kReshuffleAbove) {
+        sMix();
+    }
+    for (int i = 0; i < kHandSize; ++i) view_.showFaceDown(i);
+    setDealEnabled(true);
+    view_.focusDeal();
+    setLoadSaveEnabled(true);
+}
+
+void HandPlay::newGameCommand() {
+    if (view_.askStartNewGame()) startNewGame();
+}
+
+void HandPlay::startNewGame() {
+    setBalance(kStartingBalance);
+    setBet("1");
+    setBetBoxEnabled(true);
+    Text1_LostFocus();
+    sMix();
+    waitingForDeal_ = true;
+}
+
+bool HandPlay::closeRequested() {
+    if (!dealEnabled_) return false;  // the pause after a hand
+    if (GameChanged) {
+        switch (view_.askSaveGame()) {
+            case TableView::SaveAnswer::Cancel:
+                return false;
+            case TableView::SaveAnswer::Yes:
+                view_.openSaveWindow();
+                break;
+            case TableView::SaveAnswer::No:
+                break;
+        }
+    }
+    return true;
+}
+
+void HandPlay::addToBalance(double amount) {
+    setBalance(shortestText(numberOr0(balance_) + amount));
+}
+
+void HandPlay::setHoldEnabled(int position, bool enabled) {
+    holdEnabled_[position] = enabled;
+    view_.setHoldEnabled(position, enabled);
+}
+
+void HandPlay::setHolded(int position, bool held) {
+    held_[position] = held;
+    view_.setHolded(position, held);
+}
+
+void HandPlay::setBetBoxEnabled(bool enabled) {
+    betBoxEnabled_ = enabled;
+    view_.setBetBoxEnabled(enabled);
+}
+
+void HandPlay::setDealEnabled(bool enabled) {
+    dealEnabled_ = enabled;
+    view_.setDealEnabled(enabled);
+}
+
+void HandPlay::setLoadSaveEnabled(bool enabled) {
+    loadSaveEnabled_ = enabled;
+    view_.setLoadSaveEnabled(enabled);
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "cards/Deck.h"
+#include "cards/PayoutTable.h"
+#include "table/TableView.h"
+
+inline constexpr int kHandSize = 5;
+
+// The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
+// the pause after a hand, New game and the close question. The main window forwards the
+// player's input here and shows what the view calls tell it.
+class HandPlay {
+public:
+    static constexpr const char* kStartingBalance = "2000";
+    static constexpr int kHighestBet = 100;
+    static constexpr int kPauseMs = 1500;
+    // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left.
+    static constexpr int kReshuffleAbove = 41;
+    // A hand takes at most ten cards; a deal with fewer left reshuffles first (only a loaded
+    // game can get there).
+    static constexpr int kCardsForAHand = 10;
+
+    HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
+             TableView& view);
+
+    // The shuffle with its two screen steps: every back shown, the five cards face down.
+    void sMix();
+    // The bet validation, run whenever the bet box loses the focus.
+    void Text1_LostFocus();
+    // The player typed into the bet box.
+    void betEdited(const std::string& text) {
+        bet_ = text;
+        betTyped_ = true;
+    }
+
+    void dealClicked();         // Deal: deals between hands, draws during one
+    void cardClicked(int position);
+    void holdClicked(int position);
+    void numberKeyReleased(int position);  // keys 1..5 as positions 0..4
+    void pauseEnded();
+    void newGameCommand();
+    // The close question; false refuses the close.
+    bool closeRequested();
+
+    const std::string& balance() const { return balance_; }
+    void setBalance(const std::string& text);
+    const std::string& bet() const { return bet_; }
+    void setBet(const std::string& text);
+    bool WaitingForDeal() const { return waitingForDeal_; }
+    bool GameChanged = false;
+    bool betBoxEnabled() const { return betBoxEnabled_; }
+    bool dealEnabled() const { return dealEnabled_; }
+    bool loadSaveEnabled() const { return loadSaveEnabled_; }
+    bool holdEnabled(int position) const { return holdEnabled_.at(position); }
+    bool held(int position) const { return held_.at(position); }
+    // The code of the card at a position, as its hold button's tag keeps it ("" before the
+    // first deal).
+    const std::string& tag(int position) const { return tags_.at(position); }
+    const Deck& deck() const { return deck_; }
+
+private:
+    void deal();
+    void draw();
+    void takeCardInto(int position);
+    void toggleHold(int position);
+    void setHoldEnabled(int position, bool enabled);
+    void setHolded(int position, bool held);
+    void setBetBoxEnabled(bool enabled);
+    void setDealEnabled(bool enabled);
+    void setLoadSaveEnabled(bool enabled);
+    void addToBalance(double amount);
+    void startNewGame();
+
+    Deck& deck_;
+    RandomSource& random_;
+    const Clock& clock_;
+    PayoutTable& table_;
+    TableView& view_;
+
+    std::string balance_ = kStartingBalance;
+    std::string bet_ = "1";
+    bool betBoxEnabled_ = true;
+    bool waitingForDeal_ = true;
+    bool dealEnabled_ = true;
+    bool loadSaveEnabled_ = true;
+    bool betTyped_ = false;  // typed since the last validation
+    std::array<bool, kHandSize> holdEnabled_{};
+    std::array<bool, kHandSize> held_{};
+    std::array<std::string, kHandSize> tags_{};
+};

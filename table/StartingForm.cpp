@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/StartingForm.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "Version.h"
+#include "art/LineControl.h"
+#include "art/Look.h"
+#include "table/Form1.h"
+
+namespace {
+QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(designFont("Tahoma", 6.75, false));
+    setTextColour(label, bgr(0x00E0E0E0));
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+StartingForm::StartingForm(const GameServices& services, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services) {
+    setObjectName("StartingForm");
+    setWindowTitle("Loading");
+    setFixedSize(twips(3225), twips(1215));
+    setBackground(this, bgr(0x00202020));
+    setTextColour(this, bgr(0x00FFFFFF));
+    setFont(designFont("Tahoma", 8.25, false));
+    setCursor(Qt::WaitCursor);
+
+    new LineControl(this, "Line1(0)", 0, 1215, 0, 0, 0x00FFFFFF);
+    new LineControl(this, "Line1(1)", 0, 1200, 3225, 1200, 0x00808080);
+    new LineControl(this, "Line1(2)", 3210, 1215, 3210, 0, 0x00808080);
+    new LineControl(this, "Line1(3)", 0, 0, 3225, 0, 0x00FFFFFF);
+
+    Label1 = new QLabel("Loading...", this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(designFont("Arial", 14.25, false));
+    Label1->setAlignment(Qt::AlignCenter);
+    setTextColour(Label1, bgr(0x00E0E0E0));
+    Label1->adjustSize();
+    // Centred on the place the design gives it.
+    Label1->move(twipsRect(975, 442, 1275, 330).center() - Label1->rect().center());
+
+    Label2 = smallLabel(this, "Label2", QString::fromUtf8(version::CompanyName));
+    Label2->move(twips(120), twips(960));
+    Label3 = smallLabel(this, "Label3",
+                        QStringLiteral("%1 %2.%3")
+                            .arg(QString::fromUtf8(version::ProductName))
+                            .arg(version::Major)
+                            .arg(version::Minor));
+    Label3->move(twips(1890 + 1260) - Label3->width(), twips(60));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &StartingForm::Timer1_Timer);
+    Timer1->start();
+}
+
+void StartingForm::Timer1_Timer() {
+    Timer1->stop();  // once only
+    auto* table = new Form1(services_);
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    connect(table, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        table->move(screen->availableGeometry().center() - table->rect().center());
+    }
+    table->show();
+    emit mainWindowShown(table);
+    close();
+    deleteLater();
+}

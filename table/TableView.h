@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "cards/CardCode.h"
+
+// What the play of a hand shows and asks on the card table. The main window implements it;
+// the calls come in the order the steps of a hand make them, and the looks of the buttons
+// depend on that order.
+class TableView {
+public:
+    enum class SaveAnswer { Yes, No, Cancel };
+
+    virtual ~TableView() = default;
+
+    virtual void showBalance(const std::string& text) = 0;
+    virtual void showBet(const std::string& text) = 0;
+    // Enabled and white, or disabled and grey.
+    virtual void setBetBoxEnabled(bool enabled) = 0;
+    virtual void setHoldEnabled(int position, bool enabled) = 0;
+    virtual void setHolded(int position, bool held) = 0;
+    virtual void showFace(int position, CardCode code) = 0;
+    virtual void showFaceDown(int position) = 0;
+    // Back k of the stack, CardJacket(k), k = 1..47.
+    virtual void setBackVisible(int back, bool visible) = 0;
+    virtual void setDealEnabled(bool enabled) = 0;
+    // Deal takes the keyboard focus, so Enter deals the next hand.
+    virtual void focusDeal() = 0;
+    virtual void setLoadSaveEnabled(bool enabled) = 0;
+    virtual void startPause() = 0;
+
+    // Runs the double-up game on a win, modally, and gives the amount the player takes.
+    virtual double playDoubleUp(double win) = 0;
+    // "You lose. Start new game?": true for Yes.
+    virtual bool askLoseStartNewGame() = 0;
+    // "Start new game?": true for Yes.
+    virtual bool askStartNewGame() = 0;
+    // "Save this game?"
+    virtual SaveAnswer askSaveGame() = 0;
+    // The save window, modally; returns when it is closed.
+    virtual void openSaveWindow() = 0;
+    // The program ends at once, asking no window.
+    virtual void endProgram() = 0;
+};

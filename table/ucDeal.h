@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table/BevelButton.h"
+
+// The wide Deal button. It looks pressed while the mouse button is down on it, and while the
+// handler of a Click raised by the Enter key runs.
+class ucDeal : public BevelButton {
+    Q_OBJECT
+public:
+    explicit ucDeal(QWidget* parent = nullptr);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "TestDoubles.h"
+#include "cards/CardCode.h"
+#include "cards/Deck.h"
+
+TEST(CardCode, SuitAndRankFollowTheBlocksOfThirteen) {
+    struct Case { int code, suit, rank; };
+    for (const Case c : {Case{1, 0, 1}, {9, 0, 9}, {13, 0, 13}, {14, 1, 1}, {26, 1, 13},
+                         {38, 2, 12}, {40, 3, 1}, {52, 3, 13}}) {
+        EXPECT_EQ(suitOf(c.code), c.suit) << c.code;
+        EXPECT_EQ(rankOf(c.code), c.rank) << c.code;
+    }
+}
+
+TEST(CardCode, NamesAreTheRussianCardNames) {
+    EXPECT_EQ(cardName(1), "Двойка червей");
+    EXPECT_EQ(cardName(13), "Туз червей");
+    EXPECT_EQ(cardName(14), "Двойка бубей");
+    EXPECT_EQ(cardName(29), "Четвёрка треф");
+    EXPECT_EQ(cardName(40), "Двойка пик");
+    EXPECT_EQ(cardName(52), "Туз пик");
+    EXPECT_EQ(cardName(0), "");
+    EXPECT_EQ(cardName(53), "");
+    std::set<std::string_view> all;
+    for (int code = 1; code <= 52; ++code) all.insert(cardName(code));
+    EXPECT_EQ(all.size(), 52u);
+}
+
+TEST(RandomSource, ReseedWithTheSameReadingNeverRepeatsADraw) {
+    MixingRandom random(7);
+    std::set<double> seen;
+    for (int i = 0; i < 1000; ++i) {
+        random.reseed(1234.5f);
+        const double r = random.next();
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 1.0);
+        seen.insert(r);
+    }
+    EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(RandomSource, ReseedFoldsTheReadingIntoTheState) {
+    // Two generators in different states stay different after the same reading.
+    MixingRandom a(1), b(2);
+    a.reseed(100.0f);
+    b.reseed(100.0f);
+    EXPECT_NE(a.next(), b.next());
+    // The same state and reading give the same draws: runs are repeatable.
+    MixingRandom c(1), d(1);
+    c.reseed(100.0f);
+    d.reseed(100.0f);
+    EXPECT_EQ(c.next(), d.next());
+}
+
+TEST(RandomSource, CardsAreDrawnEvenly) {
+    MixingRandom random(42);
+    std::array<int, 53> counts{};
+    const int draws = 52 * 2000;
+    for (int i = 0; i < draws; ++i) ++counts[drawCard(random)];
+    EXPECT_EQ(counts[0], 0);
+    for (int code = 1; code <= 52; ++code) {
+        EXPECT_NEAR(counts[code], 2000, 250) << code;  // about 5.6 standard deviations
+    }
+}
+
+TEST(RandomSource, DrawsStayInRangeAtTheEdges) {
+    ScriptedRandom edges;
+    edges.values = {0.0, 0.999999999999, 1.0};
+    EXPECT_EQ(drawCard(edges), 1);
+    EXPECT_EQ(drawCard(edges), 52);
+    EXPECT_EQ(drawCard(edges), 52);  // a faulty 1.0 still gives a card
+}
+
+TEST(Deck, ShuffleFinishesWithAFrozenClockAndHoldsEveryCardOnce) {
+    MixingRandom random(3);
+    FrozenClock clock;
+    Deck deck;
+    std::vector<int> placed;
+    deck.shuffle(random, clock, [&](int p) { placed.push_back(p); });
+    std::set<int> codes;
+    for (int p = 1; p <= 52; ++p) codes.insert(deck(p));
+    EXPECT_EQ(codes.size(), 52u);
+    EXPECT_EQ(*codes.begin(), 1);
+    EXPECT_EQ(*codes.rbegin(), 52);
+    EXPECT_EQ(deck.CurrentCard, 1);
+    std::vector<int> expected(52);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(placed, expected);
+}
+
+TEST(Deck, ShuffleRedrawsACodeThatStandsEarlierAndReseedsBeforeEveryDraw) {
+    // Draws give 5, 5, 7, then 1..52 in order: position 2 rejects the repeated 5.
+    ScriptedRandom random;
+    random.values = {rFor(5), rFor(5), rFor(7)};
+    for (int code = 1; code <= 52; ++code) random.values.push_back(rFor(code));
+    FrozenClock clock;
+    Deck deck;
+    deck.shuffle(random, clock);
+    EXPECT_EQ(deck(1), 5);
+    EXPECT_EQ(deck(2), 7);
+    EXPECT_EQ(deck(3), 1);
+    EXPECT_EQ(random.reseeds, random.draws);
+}
+
+TEST(Deck, TakeMovesCurrentCardOnAndRefusesAnEmptyDeck) {
+    MixingRandom random(5);
+    FrozenClock clock;
+    Deck deck;
+    deck.shuffle(random, clock);
+    const CardCode first = deck(1);
+    EXPECT_EQ(deck.take(), first);
+    EXPECT_EQ(deck.CurrentCard, 2);
+    EXPECT_EQ(deck.cardsLeft(), 51);
+    deck.CurrentCard = 53;
+    EXPECT_EQ(deck.cardsLeft(), 0);
+    EXPECT_THROW(deck.take(), std::out_of_range);
+}
+
+TEST(StackOfBacks, ShowsOneBackPerCardLeftButNeverMoreThan47) {
+    struct Case { int currentCard, visible; };
+    for (const Case c : {Case{1, 47}, {6, 47}, {7, 46}, {9, 44}, {41, 12}, {46, 7}, {52, 1},
+                         {53, 0}}) {
+        EXPECT_EQ(visibleBackCount(c.currentCard), c.visible) << c.currentCard;
+    }
+}
+
+TEST(StackOfBacks, TakingPositionSixHidesTheFrontBackFirst) {
+    EXPECT_EQ(backForPosition(5), 0);
+    EXPECT_EQ(backForPosition(6), 47);
+    EXPECT_EQ(backForPosition(52), 1);
+    EXPECT_EQ(backForPosition(53), 0);
+    // Taking card by card from a fresh deck keeps the count rule.
+    int visible = 47;
+    for (int p = 1; p <= 52; ++p) {
+        if (backForPosition(p)) --visible;
+        EXPECT_EQ(visible, visibleBackCount(p + 1)) << p;
+    }
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "cards/HandEvaluator.h"
+#include "cards/Module.h"
+#include "cards/PayoutAmounts.h"
+
+namespace {
+struct Worked {
+    Hand codes;
+    int row;  // -1: no win
+};
+
+// The worked hands, with the positions as dealt.
+const std::vector<Worked> kWorkedHands = {
+    {{12, 38, 1, 15, 29}, 8},   {{11, 31, 50, 18, 40}, 7},  {{7, 20, 33, 38, 16}, 6},
+    {{3, 17, 31, 45, 7}, 5},    {{14, 16, 18, 23, 25}, 4},  {{12, 38, 20, 33, 7}, 3},
+    {{9, 35, 22, 48, 3}, 2},    {{33, 34, 35, 36, 37}, 1},  {{9, 10, 11, 12, 13}, 0},
+    {{8, 9, 10, 11, 12}, 1},    {{44, 43, 42, 41, 40}, 1},  {{15, 14, 13, 12, 11}, -1},
+    {{17, 16, 15, 14, 13}, -1}, {{13, 14, 28, 42, 4}, -1},  {{13, 1, 2, 3, 4}, 4},
+    {{13, 25, 37, 49, 9}, 5},   {{9, 22, 1, 15, 29}, -1},   {{10, 23, 1, 15, 29}, 8},
+    {{1, 14, 28, 41, 3}, 7},    {{1, 14, 27, 41, 2}, 3},    {{13, 26, 39, 52, 12}, 2},
+};
+
+// A classifier written apart from the evaluator: rank 0 is the Two, 12 the Ace; it groups
+// equal ranks and reads the shape of the groups. Rows as the payout table numbers them.
+int referenceRow(const Hand& hand) {
+    std::map<int, int> rankCounts;
+    std::set<int> suits;
+    for (CardCode c : hand) {
+        ++rankCounts[(c - 1) % 13];
+        suits.insert((c - 1) / 13);
+    }
+    std::vector<int> shape;
+    for (auto [rank, count] : rankCounts) shape.push_back(count);
+    std::sort(shape.rbegin(), shape.rend());
+    const bool flush = suits.size() == 1;
+    const bool straight =
+        rankCounts.size() == 5 && rankCounts.rbegin()->first - rankCounts.begin()->first == 4;
+    if (straight && flush) return rankCounts.rbegin()->first == 12 ? 0 : 1;
+    if (shape[0] == 4) return 2;
+    if (shape == std::vector<int>{3, 2}) return 3;
+    if (flush) return 4;
+    if (straight) return 5;
+    if (shape[0] == 3) return 6;
+    if (shape == std::vector<int>{2, 2, 1}) return 7;
+    if (shape[0] == 2) {
+        for (auto [rank, count] : rankCounts) {
+            if (count == 2 && rank >= 9) return 8;  // Jacks (9) or better
+        }
+    }
+    return -1;
+}
+}  // namespace
+
+TEST(HandEvaluator, WorkedHands) {
+    for (const Worked& w : kWorkedHands) {
+        EXPECT_EQ(payoutRow(w.codes), w.row)
+            << int(w.codes[0]) << "," << int(w.codes[1]) << "," << int(w.codes[2]) << ","
+            << int(w.codes[3]) << "," << int(w.codes[4]);
+    }
+}
+
+TEST(HandEvaluator, OrderOfTheFiveCodesNeverMatters) {
+    for (const Worked& w : kWorkedHands) {
+        Hand h = w.codes;
+        std::sort(h.begin(), h.end());
+        do {
+            ASSERT_EQ(payoutRow(h), w.row);
+        } while (std::next_permutation(h.begin(), h.end()));
+    }
+}
+
+TEST(HandEvaluator, EveryHandScoresAsTheReferenceAndAsTheStandardCounts) {
+    std::array<long, 10> counts{}, reference{};  // index row + 1
+    Hand h{};
+    for (int a = 1; a <= 52; ++a)
+        for (int b = a + 1; b <= 52; ++b)
+            for (int c = b + 1; c <= 52; ++c)
+                for (int d = c + 1; d <= 52; ++d)
+                    for (int e = d + 1; e <= 52; ++e) {
+                        h = {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)};
+                        const int row = payoutRow(h);
+                        const int expected = referenceRow(h);
+                        ++counts[row + 1];
+                        ++reference[expected + 1];
+                        if (row != expected) {
+                            FAIL() << a << "," << b << "," << c << "," << d << "," << e
+                                   << ": row " << row << ", reference " << expected;
+                        }
+                    }
+    EXPECT_EQ(counts, reference);
+    // Standard counts with the Ace high only: the four Ace-to-Five runs of one suit are
+    // flushes, the other Ace-to-Five runs win nothing.
+    const std::array<long, 10> standard{2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 -
+                                            123552 - 337920,
+                                        4, 32, 624, 3744, 5112, 9180, 54912, 123552, 337920};
+    EXPECT_EQ(reference, standard);
+}
+
+TEST(HandEvaluator, ARepeatedCodeFromADamagedDeckStillGivesARow) {
+    // Codes that repeat are counted once; the freed places read as 0.
+    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), 4);   // the zero counts as a heart
+    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), 4);    // a heart and four zeros
+    EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), 2);  // four empty places are four equal ranks
+    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), 3);  // the Twos over three empty places
+}
+
+TEST(EvaluateHand, HighlightsTheWinningRowAndPaysWhatItShows) {
+    PayoutAmounts table;
+    table.Cost(7);
+    EXPECT_EQ(Module::EvaluateHand(table, 12, 38, 20, 33, 7), 245);  // Full house
+    EXPECT_EQ(table.highlightedRow(), 3);
+
+    table.Cost(100);
+    EXPECT_EQ(Module::EvaluateHand(table, 9, 10, 11, 12, 13), 100000);  // Royal flash
+    EXPECT_EQ(table.highlightedRow(), 0);
+}
+
+TEST(EvaluateHand, ANoWinLeavesTheTableUntouched) {
+    PayoutAmounts table;
+    table.sWin(0);
+    EXPECT_EQ(Module::EvaluateHand(table, 9, 22, 1, 15, 29), 0);
+    EXPECT_EQ(table.highlightedRow(), -1);
+    table.sWin(3);
+    EXPECT_EQ(Module::EvaluateHand(table, 15, 14, 13, 12, 11), 0);
+    EXPECT_EQ(table.highlightedRow(), 2);  // no call: the deal is what clears it
+}

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestDoubles.h"
+#include "cards/PayoutAmounts.h"
+#include "table/HandPlay.h"
+
+namespace {
+class HandPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        play.sMix();
+        view.balance = play.balance();
+        view.bet = play.bet();
+    }
+
+    // Puts these codes at the next deck positions, keeping the deck a permutation.
+    void arrange(std::initializer_list<int> codes) {
+        int p = deck.CurrentCard;
+        for (int code : codes) {
+            for (int q = 1; q <= 52; ++q) {
+                if (deck(q) == code) {
+                    const CardCode here = deck(p);
+                    deck.set(q, here);
+                    deck.set(p, static_cast<CardCode>(code));
+                    break;
+                }
+            }
+            ++p;
+        }
+    }
+
+    void typeBet(const std::string& text) {
+        play.betEdited(text);
+        play.Text1_LostFocus();
+    }
+
+    MixingRandom random{11};
+    FrozenClock clock;
+    Deck deck;
+    PayoutAmounts table;
+    RecordingView view;
+    HandPlay play{deck, random, clock, table, view};
+};
+
+struct StateRow {
+    const char* state;
+    bool waitingForDeal, dealEnabled, holdsEnabled, betBoxEnabled, loadSave;
+    int pauses;
+};
+
+void expectState(const HandPlay& play, const RecordingView& view, const StateRow& row) {
+    SCOPED_TRACE(row.state);
+    EXPECT_EQ(play.WaitingForDeal(), row.waitingForDeal);
+    EXPECT_EQ(view.dealEnabled, row.dealEnabled);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(view.holdEnabled[i], row.holdsEnabled) << i;
+        if (!row.holdsEnabled) EXPECT_FALSE(view.held[i]) << i;
+    }
+    EXPECT_EQ(view.betBoxEnabled, row.betBoxEnabled);
+    EXPECT_EQ(view.loadSaveEnabled, row.loadSave);
+    EXPECT_EQ(view.pausesStarted, row.pauses);
+}
+}  // namespace
+
+TEST_F(HandPlayTest, AHandWalksThroughTheStatesOfTheTable) {
+    const StateRow rows[] = {
+        {"between hands", true, true, false, true, true, 0},
+        {"hand dealt", false, true, true, false, false, 0},
+        {"pause", true, false, false, true, false, 1},
+        {"between hands again", true, true, false, true, true, 1},
+    };
+    arrange({2, 15, 29, 43, 8, 20, 34});  // no win whatever is held
+    expectState(play, view, rows[0]);
+    play.dealClicked();
+    expectState(play, view, rows[1]);
+    play.holdClicked(1);
+    play.dealClicked();
+    expectState(play, view, rows[2]);
+    play.pauseEnded();
+    expectState(play, view, rows[3]);
+    EXPECT_TRUE(view.dealFocused);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(view.shown[i], 0) << "face down";
+}
+
+TEST_F(HandPlayTest, WhatEachActionDoesInEachState) {
+    // Between hands: clicks and number keys toggle nothing.
+    play.cardClicked(0);
+    play.holdClicked(0);
+    play.numberKeyReleased(0);
+    EXPECT_FALSE(view.held[0]);
+
+    play.dealClicked();
+    play.cardClicked(0);  // toggles
+    play.numberKeyReleased(1);
+    play.numberKeyReleased(2);
+    play.numberKeyReleased(2);  // toggles back
+    EXPECT_TRUE(view.held[0]);
+    EXPECT_TRUE(view.held[1]);
+    EXPECT_FALSE(view.held[2]);
+
+    play.dealClicked();  // draw: the pause begins
+    play.cardClicked(0);
+    play.numberKeyReleased(0);
+    play.dealClicked();  // Deal is disabled: nothing
+    EXPECT_FALSE(view.held[0]);
+    EXPECT_EQ(view.pausesStarted, 1);
+    EXPECT_FALSE(play.closeRequested());
+    EXPECT_TRUE(view.asked.empty()) << "refused without a question";
+}
+
+TEST_F(HandPlayTest, BetValidation) {
+    struct Case {
+        const char* typed;
+        const char* balance;
+        bool betweenHands;
+        const char* bet;
+        double cost;
+    };
+    const Case cases[] = {
+        {"500", "2000", true, "100", 100}, {"60", "60", true, "60", 60},
+        {"100", "60", true, "60", 60},     {"0", "2000", true, "1", 1},
+        {"", "2000", true, "1", 1},        {"007", "2000", true, "007", 7},
+        {"50", "20", false, "50", 50},  // a grey box is not cut to the balance
+        {"999", "20", false, "100", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        play.setBalance(c.balance);
+        if (!c.betweenHands) {
+            play.setBet("1");
+            play.Text1_LostFocus();
+            play.dealClicked();  // greys the box
+            play.setBalance(c.balance);
+        }
+        typeBet(c.typed);
+        EXPECT_EQ(play.bet(), c.bet);
+        EXPECT_EQ(table.sYourWin(8), c.cost);
+        if (!c.betweenHands) {
+            play.dealClicked();
+            play.pauseEnded();
+        }
+    }
+}
+
+TEST_F(HandPlayTest, ABetBeingTypedIsValidatedBeforeTheDealTakesIt) {
+    play.betEdited("500");
+    play.dealClicked();
+    EXPECT_EQ(play.bet(), "100");
+    EXPECT_EQ(play.balance(), "1900");
+}
+
+TEST_F(HandPlayTest, DealTakesTheBetAndTheNextFiveCards) {
+    typeBet("5");
+    arrange({10, 23, 1, 15, 29});
+    play.dealClicked();
+    EXPECT_EQ(play.balance(), "1995");
+    EXPECT_EQ(view.balance, "1995");
+    const std::array<int, 5> expected{10, 23, 1, 15, 29};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(view.shown[i], expected[i]);
+        EXPECT_EQ(play.tag(i), std::to_string(expected[i]));
+    }
+    EXPECT_EQ(deck.CurrentCard, 6);
+    EXPECT_EQ(view.visibleBacks(), 47) << "the first five positions have no back";
+    EXPECT_TRUE(play.GameChanged);
+}
+
+TEST_F(HandPlayTest, APairOfJacksPaysBackTheBet) {
+    typeBet("5");
+    arrange({10, 23, 1, 15, 29});
+    play.dealClicked();
+    play.holdClicked(0);
+    play.holdClicked(1);
+    arrange({2, 16, 30});  // the draw adds no more than the pair
+    play.dealClicked();
+    ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
+    EXPECT_EQ(play.balance(), "2000");
+    EXPECT_EQ(table.highlightedRow(), 8);
+    EXPECT_EQ(view.visibleBacks(), 44) << "three cards drawn, three backs gone";
+    EXPECT_FALSE(view.backVisible[47]);
+    EXPECT_FALSE(view.backVisible[45]);
+    EXPECT_TRUE(view.backVisible[44]);
+}
+
+TEST_F(HandPlayTest, ADoubledWinReachesTheBalanceBeforeThePause) {
+    arrange({10, 23, 1, 15, 29});
+    play.dealClicked();
+    play.holdClicked(0);
+    play.holdClicked(1);
+    arrange({2, 16, 30});
+    view.doubleUpTakes = 4;
+    play.dealClicked();
+    EXPECT_EQ(play.balance(), "2003");
+    EXPECT_EQ(view.pausesStarted, 1);
+}
+
+TEST_F(HandPlayTest, AHandWithoutAWinOpensNothing) {
+    arrange({2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    play.dealClicked();
+    play.dealClicked();
+    EXPECT_TRUE(view.doubleUpWins.empty());
+    EXPECT_EQ(play.balance(), "1999");
+    EXPECT_EQ(view.pausesStarted, 1);
+    EXPECT_EQ(table.highlightedRow(), -1);
+}
+
+TEST_F(HandPlayTest, LosingTheLastCoins) {
+    for (bool startAgain : {true, false}) {
+        SCOPED_TRACE(startAgain);
+        view = RecordingView{};
+        play.setBalance("1");
+        typeBet("1");
+        arrange({2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+        play.dealClicked();
+        play.dealClicked();
+        EXPECT_EQ(play.bet(), "0") << "the validation cuts the bet to the spent balance";
+        view.answerLose = startAgain;
+        play.pauseEnded();
+        ASSERT_EQ(view.asked, std::vector<std::string>{"You lose. Start new game?"});
+        EXPECT_EQ(view.programEnded, !startAgain);
+        if (startAgain) {
+            EXPECT_EQ(play.balance(), "2000");
+            EXPECT_EQ(play.bet(), "1");
+            EXPECT_EQ(table.amountText(0), "1000");
+            EXPECT_EQ(deck.CurrentCard, 1);
+            EXPECT_TRUE(view.dealEnabled);
+        }
+    }
+}
+
+TEST_F(HandPlayTest, ThePauseReshufflesAbove41Only) {
+    for (int current : {41, 42}) {
+        SCOPED_TRACE(current);
+        deck.CurrentCard = current - 10;
+        for (int k = 1; k <= 47; ++k) view.backVisible[k] = k <= visibleBackCount(current - 10);
+        play.dealClicked();
+        play.dealClicked();  // nothing held: ten cards taken
+        ASSERT_EQ(deck.CurrentCard, current);
+        play.pauseEnded();
+        EXPECT_EQ(deck.CurrentCard, current > 41 ? 1 : current);
+        EXPECT_EQ(view.visibleBacks(), current > 41 ? 47 : 53 - current);
+        play.sMix();
+    }
+}
+
+TEST_F(HandPlayTest, ADeckTooShortForAHandIsShuffledBeforeTheDeal) {
+    for (int current : {43, 44, 50, 53}) {
+        SCOPED_TRACE(current);
+        deck.CurrentCard = current;
+        for (int k = 1; k <= 47; ++k) view.backVisible[k] = k <= visibleBackCount(current);
+        play.dealClicked();
+        play.dealClicked();
+        // Ten cards were there at 43; later a fresh deck was dealt from position 1.
+        EXPECT_EQ(deck.CurrentCard, current == 43 ? 53 : 11);
+        EXPECT_EQ(view.visibleBacks(), visibleBackCount(deck.CurrentCard));
+        play.pauseEnded();
+    }
+}
+
+TEST_F(HandPlayTest, NewGameInTheMiddleOfAHand) {
+    typeBet("20");
+    play.dealClicked();
+    play.holdClicked(2);
+    view.asked.clear();
+    play.newGameCommand();
+    EXPECT_EQ(view.asked, std::vector<std::string>{"Start new game?"});
+    EXPECT_EQ(play.balance(), "2000");
+    EXPECT_EQ(play.bet(), "1");
+    EXPECT_EQ(deck.CurrentCard, 1);
+    EXPECT_TRUE(play.WaitingForDeal());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(view.shown[i], 0);
+    // Holds stay as they were; Load and Save wait for the end of the next pause.
+    EXPECT_TRUE(view.holdEnabled[2]);
+    EXPECT_TRUE(view.held[2]);
+    EXPECT_FALSE(view.loadSaveEnabled);
+    play.numberKeyReleased(2);
+    EXPECT_TRUE(view.held[2]) << "number keys wait for a deal";
+    play.cardClicked(3);
+    EXPECT_TRUE(view.held[3]) << "clicks still toggle";
+
+    // The holds carry into the next hand and keep its new cards.
+    play.dealClicked();
+    const std::string keptAt2 = play.tag(2), keptAt3 = play.tag(3);
+    play.dealClicked();
+    EXPECT_EQ(play.tag(2), keptAt2);
+    EXPECT_EQ(play.tag(3), keptAt3);
+}
+
+TEST_F(HandPlayTest, NewGameAnsweredNoChangesNothing) {
+    play.dealClicked();
+    view.answerNewGame = false;
+    play.newGameCommand();
+    EXPECT_EQ(play.balance(), "1999");
+    EXPECT_FALSE(play.WaitingForDeal());
+}
+
+TEST_F(HandPlayTest, TheCloseQuestion) {
+    // Nothing played: no question.
+    EXPECT_TRUE(play.closeRequested());
+    EXPECT_TRUE(view.asked.empty());
+
+    play.dealClicked();
+    struct Case { TableView::SaveAnswer answer; bool closes; int saveWindows; };
+    for (const Case c : {Case{TableView::SaveAnswer::Cancel, false, 0},
+                         {TableView::SaveAnswer::No, true, 0},
+                         {TableView::SaveAnswer::Yes, true, 1}}) {
+        view.answerSave = c.answer;
+        view.saveWindowsOpened = 0;
+        EXPECT_EQ(play.closeRequested(), c.closes);
+        EXPECT_EQ(view.saveWindowsOpened, c.saveWindows);
+    }
+    EXPECT_EQ(view.asked.size(), 3u);
+}

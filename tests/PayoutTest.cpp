@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "cards/NumberText.h"
+#include "cards/PayoutAmounts.h"
+
+TEST(PayoutAmounts, CostShowsTheMultipliersTimesTheBet) {
+    struct Case {
+        double cost;
+        std::array<const char*, 9> texts;
+    };
+    const Case cases[] = {
+        {1, {"1000", "500", "100", "35", "8", "5", "3", "2", "1"}},
+        {7, {"7000", "3500", "700", "245", "56", "35", "21", "14", "7"}},
+        {33, {"33000", "16500", "3300", "1155", "264", "165", "99", "66", "33"}},
+        {100, {"100000", "50000", "10000", "3500", "800", "500", "300", "200", "100"}},
+    };
+    for (const Case& c : cases) {
+        PayoutAmounts table;
+        table.Cost(c.cost);
+        for (int row = 0; row < 9; ++row) {
+            EXPECT_EQ(table.amountText(row), c.texts[row]) << c.cost << " row " << row;
+            EXPECT_EQ(table.sYourWin(row), c.cost * kMultipliers[row]);
+        }
+    }
+}
+
+TEST(PayoutAmounts, SWinHighlightsOneRowOrNone) {
+    PayoutAmounts table;
+    struct Case { int index, row; };
+    for (const Case c : {Case{9, 8}, {1, 0}, {0, -1}, {10, -1}, {255, -1}, {4, 3}}) {
+        table.sWin(c.index);
+        EXPECT_EQ(table.highlightedRow(), c.row) << c.index;
+    }
+}
+
+TEST(NumberText, ShortestTextHasNoPointNoExponentNoGrouping) {
+    struct Case { double value; const char* text; };
+    for (const Case c : {Case{1000, "1000"}, {100000, "100000"}, {245, "245"}, {-5, "-5"},
+                         {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}, {1e7, "10000000"}}) {
+        EXPECT_EQ(shortestText(c.value), c.text);
+    }
+}
+
+TEST(NumberText, ParseReadsNumbersAndRefusesTheRest) {
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"1", 1},      {"007", 7},   {" 12 ", 12}, {"-3", -3},   {"2.5", 2.5},
+        {"5.", 5},     {".5", 0.5},  {"1e3", 1000}, {"", std::nullopt}, {"abc", std::nullopt},
+        {"1a", std::nullopt}, {"-", std::nullopt}, {"1,5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stand-ins for the clock, the random source and the table, so every test is repeatable.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cards/Clock.h"
+#include "cards/RandomSource.h"
+#include "table/TableView.h"
+
+// A clock that never moves unless told.
+struct FrozenClock final : Clock {
+    float reading = 43200.5f;
+    float secondsSinceMidnight() const override { return reading; }
+};
+
+// Gives the listed values in turn, then starts over; counts draws and re-seeds.
+struct ScriptedRandom final : RandomSource {
+    std::vector<double> values{0.5};
+    std::size_t nextIndex = 0;
+    int draws = 0;
+    int reseeds = 0;
+    void reseed(float) override { ++reseeds; }
+    double next() override {
+        ++draws;
+        const double value = values[nextIndex % values.size()];
+        ++nextIndex;
+        return value;
+    }
+};
+
+// The r that draws card code c: the integer part of r * 52, plus 1, is c.
+inline double rFor(int code) { return (code - 1 + 0.5) / 52.0; }
+
+// A card table that only remembers what it was told, and answers questions from a script.
+struct RecordingView final : TableView {
+    std::string balance, bet;
+    bool betBoxEnabled = true;
+    std::array<bool, 5> holdEnabled{}, held{};
+    std::array<int, 5> shown{};  // card code, or 0 for face down
+    std::array<bool, 48> backVisible{};
+    bool dealEnabled = true, loadSaveEnabled = true, dealFocused = false;
+    int pausesStarted = 0;
+    std::vector<double> doubleUpWins;
+    double doubleUpTakes = -1;  // what the player takes; -1: the win as it stands
+    bool answerLose = true, answerNewGame = true;
+    SaveAnswer answerSave = SaveAnswer::No;
+    std::vector<std::string> asked;
+    int saveWindowsOpened = 0;
+    bool programEnded = false;
+
+    int visibleBacks() const {
+        int n = 0;
+        for (int k = 1; k <= 47; ++k) n += backVisible[k];
+        return n;
+    }
+
+    void showBalance(const std::string& text) override { balance = text; }
+    void showBet(const std::string& text) override { bet = text; }
+    void setBetBoxEnabled(bool enabled) override { betBoxEnabled = enabled; }
+    void setHoldEnabled(int i, bool enabled) override { holdEnabled[i] = enabled; }
+    void setHolded(int i, bool h) override { held[i] = h; }
+    void showFace(int i, CardCode code) override { shown[i] = code; }
+    void showFaceDown(int i) override { shown[i] = 0; }
+    void setBackVisible(int back, bool visible) override { backVisible.at(back) = visible; }
+    void setDealEnabled(bool enabled) override { dealEnabled = enabled; }
+    void focusDeal() override { dealFocused = true; }
+    void setLoadSaveEnabled(bool enabled) override { loadSaveEnabled = enabled; }
+    void startPause() override { ++pausesStarted; }
+    double playDoubleUp(double win) override {
+        doubleUpWins.push_back(win);
+        return doubleUpTakes < 0 ? win : doubleUpTakes;
+    }
+    bool askLoseStartNewGame() override {
+        asked.push_back("You lose. Start new game?");
+        return answerLose;
+    }
+    bool askStartNewGame() override {
+        asked.push_back("Start new game?");
+        return answerNewGame;
+    }
+    SaveAnswer askSaveGame() override {
+        asked.push_back("Save this game?");
+        return answerSave;
+    }
+    void openSaveWindow() override { ++saveWindowsOpened; }
+    void endProgram() override { programEnded = true; }
+};
