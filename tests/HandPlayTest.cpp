@@ -16,21 +16,7 @@ protected:
         view.bet = play.bet();
     }
 
-    // Puts these codes at the next deck positions, keeping the deck a permutation.
-    void arrange(std::initializer_list<int> codes) {
-        int p = deck.CurrentCard;
-        for (int code : codes) {
-            for (int q = 1; q <= 52; ++q) {
-                if (deck(q) == code) {
-                    const CardCode here = deck(p);
-                    deck.set(q, here);
-                    deck.set(p, static_cast<CardCode>(code));
-                    break;
-                }
-            }
-            ++p;
-        }
-    }
+    void arrange(std::initializer_list<int> codes) { ::arrange(deck, codes); }
 
     void typeBet(const std::string& text) {
         play.betEdited(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/Clock.h"
+#include "cards/Deck.h"
 #include "cards/RandomSource.h"
 #include "table/TableView.h"
 
@@ -88,3 +89,18 @@ struct RecordingView final : TableView {
     void openSaveWindow() override { ++saveWindowsOpened; }
     void endProgram() override { programEnded = true; }
 };
+
+// Puts these codes at the deck's next positions, keeping the deck a permutation.
+inline void arrange(Deck& deck, std::initializer_list<int> codes) {
+    int p = deck.CurrentCard;
+    for (int code : codes) {
+        for (int q = 1; q <= 52; ++q) {
+            if (deck(q) == code) {
+                deck.set(q, deck(p));
+                deck.set(p, static_cast<CardCode>(code));
+                break;
+            }
+        }
+        ++p;
+    }
+}

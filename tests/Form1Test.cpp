@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "TableFixture.h"
+#include "Version.h"
+#include "art/Look.h"
+#include "table/StartingForm.h"
+
+using Form1Test = TableFixture;
+
+TEST_F(Form1Test, WindowTitleSizeAndLook) {
+    EXPECT_EQ(form->windowTitle(), ".orvat Poker 1.2");
+    QWidget* client = form->centralWidget();
+    EXPECT_EQ(client->size(), QSize(553, 361));
+    EXPECT_EQ(client->palette().color(QPalette::Window), bgr(0x00000000));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the player cannot resize it";
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->font().pixelSize(), 13);
+    EXPECT_TRUE(form->font().bold());
+}
+
+TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
+    struct Place { QString name; QRect rect; };
+    std::vector<Place> places = {
+        {"Pravila1", expectedRect(120, 120, 2175, 1815)},
+        {"Text1", expectedRect(7680, 480, 495, 360)},
+        {"CardJacket(47)", expectedRect(5160, 840, 1065, 1440)},
+        {"CardJacket(46)", expectedRect(5100, 825, 1065, 1440)},
+        {"CardJacket(1)", expectedRect(2400, 150, 1065, 1440)},
+        {"ucDeal1", expectedRect(240, 4800, 7815, 495)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        places.push_back({QStringLiteral("imgCard(%1)").arg(i), expectedRect(360 + 1620 * i, 2640, 1065, 1440)});
+        places.push_back({QStringLiteral("ucButton1(%1)").arg(i), expectedRect(240 + 1620 * i, 4200, 1335, 495)});
+    }
+    for (const Place& p : places) EXPECT_EQ(child(p.name)->geometry(), p.rect) << p.name.toStdString();
+    // The fan does not touch the payout table, which ends at 2295.
+    EXPECT_GT(back(1)->x(), child("Pravila1")->geometry().right());
+}
+
+TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
+    auto* coins = child<QLabel>("Label1");
+    EXPECT_EQ(coins->text(), "2000");
+    EXPECT_EQ(coins->toolTip(), "You coins");
+    EXPECT_EQ(coins->geometry().right() + 1, twips(7320 + 720));
+    EXPECT_EQ(coins->y(), twips(120));
+    EXPECT_EQ(coins->font().pixelSize(), 21);  // Arial 15.75 bold
+    EXPECT_TRUE(coins->font().bold());
+    EXPECT_EQ(QFontInfo(coins->font()).family(), "Liberation Sans");
+    EXPECT_EQ(textColour(coins), bgr(0x00FFFFFF));
+
+    auto* dollar = child<QLabel>("Label2");
+    EXPECT_EQ(dollar->text(), "$");
+    EXPECT_EQ(dollar->font().pixelSize(), 24);  // Impact 18
+    EXPECT_FALSE(dollar->font().bold());
+    EXPECT_EQ(QFontInfo(dollar->font()).family(), "DejaVu Sans Condensed") << "the condensed stand-in";
+    EXPECT_EQ(textColour(dollar), bgr(0x0000C000));
+
+    QLineEdit* bet = betBox();
+    EXPECT_EQ(bet->text(), "1");
+    EXPECT_EQ(bet->maxLength(), 3);
+    EXPECT_EQ(bet->toolTip(), "You rate");
+    EXPECT_TRUE(bet->alignment() & Qt::AlignRight);
+    EXPECT_EQ(bet->palette().color(QPalette::Base), bgr(0x00FFFFFF));
+    EXPECT_EQ(bet->palette().color(QPalette::Text), bgr(0x00000000));
+    EXPECT_EQ(QFontInfo(bet->font()).family(), "Tahoma");
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(card(i)->toolTip(), QStringLiteral("Press key '%1'").arg(i + 1));
+    }
+}
+
+TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
+    struct Item { const char* name; QString text; QKeySequence key; };
+    const Item items[] = {
+        {"Mnu_New", "New game", QKeySequence(Qt::Key_F2)},
+        {"Mnu_Load", "Load game...", QKeySequence(Qt::CTRL | Qt::Key_F2)},
+        {"Mnu_Save", "Save game...", QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {"Mnu_Exit", "Exit\tAlt+F4", {}},
+        {"Mnu_Link(0)", "...to desktop", {}},
+        {"Mnu_Link(1)", "...to menu \"START\"", {}},
+        {"Mnu_Rules", "Rules...", {}},
+        {"Mnu_About", "About...", QKeySequence(Qt::Key_F1)},
+    };
+    for (const Item& item : items) {
+        auto* action = form->findChild<QAction*>(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), item.text) << item.name;
+        EXPECT_EQ(action->shortcut(), item.key) << item.name;
+        EXPECT_TRUE(action->isEnabled()) << item.name;
+    }
+    const QList<QAction*> top = form->menuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), "Menu");
+    EXPECT_EQ(top[1]->text(), "?");
+    QStringList menu;
+    for (QAction* a : top[0]->menu()->actions()) menu << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(menu, QStringList({"New game", "Load game...", "Save game...", "-", "Exit\tAlt+F4"}));
+    QStringList help;
+    for (QAction* a : top[1]->menu()->actions()) help << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(help, QStringList({"Make shortcut...", "-", "Rules...", "About..."}));
+}
+
+TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
+    EXPECT_EQ(visibleBacks(), 47);
+    EXPECT_EQ(deck.CurrentCard, 1);
+    const QString design = QStringLiteral("Jacket(%1)").arg(form->backDesign());
+    for (int k = 1; k <= 47; ++k) {
+        EXPECT_EQ(back(k)->picture().name, design) << k;
+        EXPECT_EQ(back(k)->pos(), QPoint(twips(5160 - 60 * (47 - k)), twips(840 - 15 * (47 - k)))) << k;
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(card(i)->picture().name, design);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(hold(i)->Enabled());
+        EXPECT_FALSE(hold(i)->Holded());
+    }
+    EXPECT_TRUE(deal()->Enabled());
+    EXPECT_TRUE(deal()->hasFocus()) << "Enter deals the first hand";
+}
+
+TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
+    std::array<int, 5> seen{};
+    for (double r : {0.0, 0.19, 0.2, 0.5, 0.79, 0.8, 0.999}) {
+        ScriptedRandom random;
+        random.values = {r};  // the design, then a deck in order
+        for (int code = 1; code <= 52; ++code) random.values.push_back(rFor(code));
+        FrozenClock clock;
+        Deck deck;
+        Standart pictures;
+        Form1 form({random, clock, deck, pictures});
+        ++seen[form.backDesign()];
+        EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
+    }
+    for (int d = 0; d < 5; ++d) EXPECT_GT(seen[d], 0) << d;
+}
+
+TEST_F(Form1Test, LoadAndSaveOpenTheSameWindowWithTheirCaption) {
+    for (auto [item, caption] : {std::pair{"Mnu_Load", "Load game"}, {"Mnu_Save", "Save game"}}) {
+        auto seen = closeNextDialog();
+        form->findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(*seen, caption);
+    }
+    for (auto [item, caption] : {std::pair{"Mnu_Rules", "Rules"}, {"Mnu_About", "About"}}) {
+        auto seen = closeNextDialog();
+        form->findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(*seen, caption);
+    }
+}
+
+TEST_F(Form1Test, ExitBeforeAnyHandClosesWithoutAQuestion) {
+    form->findChild<QAction*>("Mnu_Exit")->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
+    MixingRandom random(1);
+    FrozenClock clock;
+    Deck deck;
+    Standart pictures;
+    auto* splash = new StartingForm({random, clock, deck, pictures});
+    QPointer<StartingForm> alive(splash);
+    EXPECT_EQ(splash->size(), QSize(215, 81));
+    EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Loading...");
+    EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), version::CompanyName);
+    auto* label3 = splash->findChild<QLabel*>("Label3");
+    EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
+    EXPECT_EQ(label3->geometry().right() + 1, twips(1890 + 1260)) << "right-aligned";
+
+    std::vector<Form1*> tables;
+    bool splashVisibleWhenTableShown = false;
+    QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* table) {
+        tables.push_back(table);
+        splashVisibleWhenTableShown = splash->isVisible() && table->isVisible();
+    });
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+    QTest::qWait(20);
+    ASSERT_EQ(tables.size(), 1u) << "the timer fires once";
+    EXPECT_TRUE(splashVisibleWhenTableShown);
+    EXPECT_TRUE(tables[0]->isVisible());
+    tables[0]->close();
+}

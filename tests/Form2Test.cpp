@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "TestDoubles.h"
+#include "UiHelpers.h"
+#include "art/ImageBox.h"
+#include "cards/Deck.h"
+#include "cards/Standart.h"
+#include "table/Form2.h"
+
+namespace {
+class Form2Test : public ::testing::Test {
+protected:
+    // A double-up window on 100 whose hidden cards come in the order given.
+    std::unique_ptr<Form2> open(std::vector<int> cards) {
+        random.values.clear();
+        for (int code : cards) random.values.push_back(rFor(code));
+        auto window = std::make_unique<Form2>(services, pictures.Jacket(3));
+        window->setAmount("100");
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+    static QPushButton* button(const Form2& w, const char* name) {
+        return w.findChild<QPushButton*>(name);
+    }
+    static QString amount(const Form2& w) { return w.findChild<QLabel*>("Label1")->text(); }
+    static void release(Form2& w, Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+        QTest::keyClick(target, key);
+    }
+    static ImageBox* row(const Form2& w, int n) {
+        return w.findChild<ImageBox*>(QStringLiteral("Image1(%1)").arg(n));
+    }
+
+    ScriptedRandom random;
+    FrozenClock clock;
+    Deck deck;
+    Standart pictures{1.0};
+    GameServices services{random, clock, deck, pictures};
+};
+}  // namespace
+
+TEST_F(Form2Test, PlaceControlsAndCaptions) {
+    auto w = open({6});
+    EXPECT_EQ(w->windowTitle(), "Double");
+    EXPECT_EQ(w->geometry(), QRect(370, 19, 401, 242));
+    EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+    EXPECT_EQ(w->palette().color(QPalette::Window), bgr(0x00000000));
+    struct Button { const char* name; const char* text; const char* tip; QRect rect; };
+    for (const Button& b : {Button{"Command1", "Big", "Press key 'Page Up'", expectedRect(1740, 1680, 1215, 375)},
+                            Button{"Command2", "Small", "Press key 'Page Down'", expectedRect(3060, 1680, 1215, 375)},
+                            Button{"Command3", "Take coins", "Press key 'Esc'", expectedRect(4680, 1680, 1215, 375)}}) {
+        QPushButton* c = button(*w, b.name);
+        EXPECT_EQ(c->text(), b.text);
+        EXPECT_EQ(c->toolTip(), b.tip);
+        EXPECT_EQ(c->geometry(), b.rect) << b.name;
+        EXPECT_TRUE(c->isEnabled());
+    }
+    auto* won = w->findChild<QLabel*>("Label2");
+    EXPECT_EQ(won->text(), "You won:");
+    EXPECT_EQ(textColour(won), bgr(0x00C0FFC0));
+    EXPECT_EQ(won->geometry().right() + 1, twips(4680 + 915));
+    auto* amountLabel = w->findChild<QLabel*>("Label1");
+    EXPECT_EQ(amountLabel->geometry().right() + 1, twips(5535 + 360));
+    EXPECT_EQ(amount(*w), "100");
+    EXPECT_EQ(row(*w, 0)->picture().name, "Jacket(3)") << "the back in use";
+    EXPECT_EQ(row(*w, 0)->geometry(), expectedRect(2475, 120, 1065, 1440));
+    for (int n = 1; n <= 21; ++n) {
+        EXPECT_FALSE(row(*w, n)->isVisible());
+        EXPECT_EQ(row(*w, n)->geometry(), expectedRect(120 + 240 * (n - 1), 2160, 1065, 1440));
+    }
+}
+
+TEST_F(Form2Test, GuessesByButtonAndByKeyOnRelease) {
+    // Seven wins "Big", King wins "Big", Ace wins "Small", then a Six: "Big" loses.
+    auto w = open({6, 12, 13, 5, 9});
+    button(*w, "Command1")->click();
+    EXPECT_EQ(amount(*w), "200");
+    EXPECT_TRUE(row(*w, 1)->isVisible());
+    EXPECT_EQ(row(*w, 1)->picture().name, QString::fromUtf8("Семёрка червей"));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(amount(*w), "200") << "nothing until the key is released";
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(amount(*w), "400");
+    release(*w, Qt::Key_PageDown);
+    EXPECT_EQ(amount(*w), "800");
+    release(*w, Qt::Key_PageUp);  // the Six
+    EXPECT_EQ(amount(*w), "0");
+    EXPECT_FALSE(button(*w, "Command1")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command2")->isEnabled());
+    EXPECT_EQ(button(*w, "Command3")->text(), "Close");
+    EXPECT_TRUE(button(*w, "Command3")->hasFocus());
+    EXPECT_EQ(row(*w, 4)->picture().name, QString::fromUtf8("Шестёрка червей"));
+    release(*w, Qt::Key_PageDown);
+    EXPECT_FALSE(row(*w, 5)->isVisible()) << "no guess after a loss";
+    EXPECT_EQ(w->takenAmount(), 0);
+    release(*w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Form2Test, EveryWayOfClosingTakesTheAmountShown) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        auto w = open({6, 6});
+        button(*w, "Command2")->click();
+        if (way == 0) release(*w, Qt::Key_Escape);
+        if (way == 1) button(*w, "Command3")->click();
+        if (way == 2) w->close();  // the close box
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->takenAmount(), 200);
+    }
+}
+
+TEST_F(Form2Test, The22ndRevealShiftsTheRowLeft) {
+    std::vector<int> sevens;
+    for (int i = 0; i < 23; ++i) sevens.push_back(6 + 13 * (i % 4));
+    auto w = open(sevens);
+    for (int i = 0; i < 22; ++i) button(*w, "Command1")->click();
+    for (int n = 1; n <= 21; ++n) {
+        ASSERT_TRUE(row(*w, n)->isVisible());
+        EXPECT_EQ(row(*w, n)->picture().name, pictures.Card(sevens[n]).name) << n;
+    }
+    EXPECT_EQ(w->game().ShownCount(), 22);
+}
+
+TEST_F(Form2Test, EveryOpeningStartsAfresh) {
+    {
+        auto first = open({13, 13});
+        button(*first, "Command1")->click();  // lost
+        first->close();
+    }
+    auto second = open({6});
+    EXPECT_EQ(button(*second, "Command3")->text(), "Take coins");
+    EXPECT_TRUE(button(*second, "Command1")->isEnabled());
+    for (int n = 1; n <= 21; ++n) EXPECT_FALSE(row(*second, n)->isVisible());
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A card table with its own random source, clock, deck and pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "TestDoubles.h"
+#include "UiHelpers.h"
+#include "art/ClickArea.h"
+#include "art/ImageBox.h"
+#include "cards/Deck.h"
+#include "cards/Pravila.h"
+#include "cards/Standart.h"
+#include "table/Form1.h"
+#include "table/ucButton.h"
+#include "table/ucDeal.h"
+
+class TableFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Form1>(services);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        // A test may leave a hand on the table; close without questions.
+        form->play().GameChanged = false;
+        form.reset();
+    }
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    ImageBox* card(int i) const { return child<ImageBox>(QStringLiteral("imgCard(%1)").arg(i)); }
+    ImageBox* back(int k) const { return child<ImageBox>(QStringLiteral("CardJacket(%1)").arg(k)); }
+    ucButton* hold(int i) const { return child<ucButton>(QStringLiteral("ucButton1(%1)").arg(i)); }
+    ucDeal* deal() const { return child<ucDeal>("ucDeal1"); }
+    QLineEdit* betBox() const { return child<QLineEdit>("Text1"); }
+    QString balance() const { return child<QLabel>("Label1")->text(); }
+    int visibleBacks() const {
+        int n = 0;
+        for (int k = 1; k <= 47; ++k) n += back(k)->isVisible();
+        return n;
+    }
+    void clickDeal() const { QTest::mouseClick(deal()->findChild<ClickArea*>("Label2"), Qt::LeftButton); }
+    void clickHold(int i) const { QTest::mouseClick(hold(i)->findChild<ClickArea*>("Label2"), Qt::LeftButton); }
+    // A key released where the keyboard focus is, as the keyboard would send it.
+    void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyRelease(target, key, modifiers);
+    }
+
+    MixingRandom random{2026};
+    FrozenClock clock;
+    Deck deck;
+    Standart pictures{1.0};
+    GameServices services{random, clock, deck, pictures};
+    std::unique_ptr<Form1> form;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers for the window tests: modal windows, message boxes, colours and places.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// A double click as the window system delivers it: a click, then a second press that also
+// comes as a double-click event, then its release.
+inline void doubleClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+}
+
+#include "art/Look.h"
+
+// Acts on the next modal window (of this class, when one is named) once it is up; the test
+// fails if none comes within 2 s. Queue it before the command that opens the window.
+inline void whenModalOpens(std::function<void(QWidget*)> action, const char* className = nullptr) {
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, className, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && className && !modal->inherits(className)) modal = nullptr;
+        if (!modal && clock->elapsed() < 2000) return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (!modal) {
+            ADD_FAILURE() << "no modal window opened within 2 s";
+            return;
+        }
+        action(modal);
+    });
+    poll->start(10);
+}
+
+// Answers the next message box with a button, and keeps what it said.
+struct Answered {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool seen = false;
+};
+inline std::shared_ptr<Answered> answerNextMessage(QMessageBox::StandardButton button) {
+    auto seen = std::make_shared<Answered>();
+    whenModalOpens([seen, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "expected a message box, got " << modal->metaObject()->className();
+        *seen = {box->windowTitle(), box->text(), box->icon(), true};
+        box->button(button)->click();
+    }, "QMessageBox");
+    return seen;
+}
+
+// Closes the next modal dialog, keeping its caption.
+inline std::shared_ptr<QString> closeNextDialog(const char* className = nullptr) {
+    auto caption = std::make_shared<QString>();
+    whenModalOpens([caption](QWidget* modal) {
+        *caption = modal->windowTitle();
+        modal->close();
+    }, className);
+    return caption;
+}
+
+inline QRect expectedRect(int left, int top, int width, int height) {
+    return twipsRect(left, top, width, height);
+}
