@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/HandEvaluator.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -11,14 +12,19 @@ inline void orderPair(CardCode& high, CardCode& low) {
     if (high < low) std::swap(high, low);
 }
 
-// The codes from the highest down. A code that occurs twice (a damaged saved deck can do
-// that) is kept once and the freed places at the end hold 0, which the steps below then treat
-// like any other value: as a heart in the flush test and as a rank below the Two.
-Hand sortedDistinct(Hand s) {
+Hand sortedDescending(Hand s) {
     // Optimal sorting network for five.
     orderPair(s[0], s[1]); orderPair(s[3], s[4]); orderPair(s[2], s[4]);
     orderPair(s[2], s[3]); orderPair(s[0], s[3]); orderPair(s[0], s[2]);
     orderPair(s[1], s[4]); orderPair(s[1], s[3]); orderPair(s[1], s[2]);
+    return s;
+}
+
+// The codes from the highest down. A code that occurs twice (a damaged saved deck can do
+// that) is kept once and the freed places at the end hold 0, which the steps below then treat
+// like any other value: as a heart in the flush test and as a rank below the Two.
+Hand sortedDistinct(Hand codes) {
+    const Hand s = sortedDescending(codes);
     if (s[0] == s[1] || s[1] == s[2] || s[2] == s[3] || s[3] == s[4]) {
         Hand distinct{};
         int n = 0;
@@ -30,7 +36,19 @@ Hand sortedDistinct(Hand s) {
     return s;
 }
 
-inline int rankOrZero(CardCode code) { return code == 0 ? 0 : rankOf(code); }
+// Rank 1 (Two) .. 13 (Ace) of each code, by taking off the suit blocks; an empty place (0)
+// has rank 0. Defined for every byte, so no value can read outside the table.
+constexpr std::array<CardCode, 256> kRanks = [] {
+    std::array<CardCode, 256> ranks{};
+    for (int value = 0; value < 256; ++value) {
+        int rank = value;
+        if (rank > 13 && rank < 27) rank -= 13;
+        if (rank > 26 && rank < 40) rank -= 26;
+        if (rank > 39) rank -= 39;
+        ranks[value] = CardCode(rank);
+    }
+    return ranks;
+}();
 }  // namespace
 
 int payoutRow(const Hand& codes) {
@@ -49,29 +67,20 @@ int payoutRow(const Hand& codes) {
         return kFlash;
     }
 
-    // Rank counts. With no rank three times or more, two slots of equal rank are a pair.
-    int counts[kRanksPerSuit + 1] = {};
-    int highest = 0, lowest = kRanksPerSuit + 1;
-    for (CardCode code : s) {
-        const int rank = rankOrZero(code);
-        ++counts[rank];
-        if (rank > highest) highest = rank;
-        if (rank < lowest) lowest = rank;
-    }
-    int pairs = 0, triples = 0, highPairs = 0;
-    for (int rank = 0; rank <= kRanksPerSuit; ++rank) {
-        switch (counts[rank]) {
-            case 0: case 1: break;
-            case 2: ++pairs; highPairs += rank > 9; break;  // Jack is 10
-            case 3: ++triples; break;
-            default: return kFourOfAKind;
-        }
-    }
-    if (triples && pairs) return kFullHouse;
-    if (triples) return kThreeOfAKind;
+    // The ranks from the highest down; equal ranks now stand side by side.
+    const Hand r = sortedDescending({kRanks[s[0]], kRanks[s[1]], kRanks[s[2]], kRanks[s[3]],
+                                     kRanks[s[4]]});
+    const bool e0 = r[0] == r[1], e1 = r[1] == r[2], e2 = r[2] == r[3], e3 = r[3] == r[4];
+    if ((e0 && e1 && e2) || (e1 && e2 && e3)) return kFourOfAKind;
+    if ((e0 && e1 && e3) || (e0 && e2 && e3)) return kFullHouse;
+    if ((e0 && e1) || (e1 && e2) || (e2 && e3)) return kThreeOfAKind;
+    const int pairs = e0 + e1 + e2 + e3;
     if (pairs == 2) return kDoublePair;
-    if (highPairs) return kTwoOfAKind;
+    if (pairs == 1) {
+        // The pair's rank, Jack (10) or better pays.
+        const int rank = e0 ? r[0] : e1 ? r[1] : e2 ? r[2] : r[3];
+        return rank > 9 ? kTwoOfAKind : kNoWin;
+    }
     // Five different ranks in a row; the Ace counts high only.
-    if (pairs == 0 && highest - lowest == 4) return kStreet;
-    return kNoWin;
+    return r[0] - r[4] == 4 ? kStreet : kNoWin;
 }

@@ -109,6 +109,12 @@ TEST(HandEvaluator, ARepeatedCodeFromADamagedDeckStillGivesARow) {
     EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), 4);    // a heart and four zeros
     EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), 2);  // four empty places are four equal ranks
     EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), 3);  // the Twos over three empty places
+    // No byte value reads outside the evaluator's tables.
+    for (int v = 0; v < 256; ++v) {
+        const int row = payoutRow({CardCode(v), 2, 3, 4, 255});
+        EXPECT_GE(row, -1);
+        EXPECT_LE(row, 8);
+    }
 }
 
 TEST(EvaluateHand, HighlightsTheWinningRowAndPaysWhatItShows) {

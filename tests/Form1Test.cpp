@@ -18,7 +18,7 @@ TEST_F(Form1Test, WindowTitleSizeAndLook) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the player cannot resize it";
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(form->windowIcon().pixmap(32).isNull()) << "the icon draws";
     EXPECT_EQ(form->font().pixelSize(), 13);
     EXPECT_TRUE(form->font().bold());
 }
