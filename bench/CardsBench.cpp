@@ -16,8 +16,8 @@ std::vector<Hand> allHands() {
             for (int c = b + 1; c <= 52; ++c)
                 for (int d = c + 1; d <= 52; ++d)
                     for (int e = d + 1; e <= 52; ++e)
-                        hands.push_back({CardCode(a), CardCode(b), CardCode(c), CardCode(d),
-                                         CardCode(e)});
+                        hands.push_back(
+                            {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)});
     return hands;
 }
 

@@ -87,11 +87,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     registerDesignFonts();
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("DealWithRepaint", [](benchmark::State& s) { Hand(s, false); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DrawWithScoringAndRepaint",
-                                 [](benchmark::State& s) { Hand(s, true); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DealWithRepaint", [](benchmark::State& s) {
+        Hand(s, false);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DrawWithScoringAndRepaint", [](benchmark::State& s) {
+        Hand(s, true);
+    })->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -5,8 +5,18 @@
 #include <utility>
 
 namespace {
-enum Row { kRoyalFlash = 0, kStreetFlash, kFourOfAKind, kFullHouse, kFlash, kStreet,
-           kThreeOfAKind, kDoublePair, kTwoOfAKind, kNoWin = -1 };
+enum Row {
+    kRoyalFlash = 0,
+    kStreetFlash,
+    kFourOfAKind,
+    kFullHouse,
+    kFlash,
+    kStreet,
+    kThreeOfAKind,
+    kDoublePair,
+    kTwoOfAKind,
+    kNoWin = -1
+};
 
 inline void orderPair(CardCode& high, CardCode& low) {
     if (high < low) std::swap(high, low);
@@ -14,9 +24,15 @@ inline void orderPair(CardCode& high, CardCode& low) {
 
 Hand sortedDescending(Hand s) {
     // Optimal sorting network for five.
-    orderPair(s[0], s[1]); orderPair(s[3], s[4]); orderPair(s[2], s[4]);
-    orderPair(s[2], s[3]); orderPair(s[0], s[3]); orderPair(s[0], s[2]);
-    orderPair(s[1], s[4]); orderPair(s[1], s[3]); orderPair(s[1], s[2]);
+    orderPair(s[0], s[1]);
+    orderPair(s[3], s[4]);
+    orderPair(s[2], s[4]);
+    orderPair(s[2], s[3]);
+    orderPair(s[0], s[3]);
+    orderPair(s[0], s[2]);
+    orderPair(s[1], s[4]);
+    orderPair(s[1], s[3]);
+    orderPair(s[1], s[2]);
     return s;
 }
 
@@ -55,8 +71,8 @@ int payoutRow(const Hand& codes) {
     const Hand s = sortedDistinct(codes);
 
     // Runs of consecutive codes: one suit only when both ends are in the same block of 13.
-    const bool consecutive = s[0] == s[1] + 1 && s[1] == s[2] + 1 && s[2] == s[3] + 1 &&
-                             s[3] == s[4] + 1;
+    const bool consecutive =
+        s[0] == s[1] + 1 && s[1] == s[2] + 1 && s[2] == s[3] + 1 && s[3] == s[4] + 1;
     if (consecutive && s[0] % kRanksPerSuit == 0) return kRoyalFlash;
     if (consecutive && (s[0] - 1) / kRanksPerSuit == (s[4] - 1) / kRanksPerSuit) {
         return kStreetFlash;
@@ -68,8 +84,8 @@ int payoutRow(const Hand& codes) {
     }
 
     // The ranks from the highest down; equal ranks now stand side by side.
-    const Hand r = sortedDescending({kRanks[s[0]], kRanks[s[1]], kRanks[s[2]], kRanks[s[3]],
-                                     kRanks[s[4]]});
+    const Hand r =
+        sortedDescending({kRanks[s[0]], kRanks[s[1]], kRanks[s[2]], kRanks[s[3]], kRanks[s[4]]});
     const bool e0 = r[0] == r[1], e1 = r[1] == r[2], e2 = r[2] == r[3], e3 = r[3] == r[4];
     if ((e0 && e1 && e2) || (e1 && e2 && e3)) return kFourOfAKind;
     if ((e0 && e1 && e3) || (e0 && e2 && e3)) return kFullHouse;

@@ -3,8 +3,8 @@
 
 #include "cards/HandEvaluator.h"
 
-double Module::EvaluateHand(PayoutTable& table, CardCode c0, CardCode c1, CardCode c2,
-                            CardCode c3, CardCode c4) {
+double Module::EvaluateHand(PayoutTable& table, CardCode c0, CardCode c1, CardCode c2, CardCode c3,
+                            CardCode c4) {
     const int row = payoutRow({c0, c1, c2, c3, c4});
     if (row < 0) return 0;
     table.sWin(static_cast<std::uint8_t>(row + 1));

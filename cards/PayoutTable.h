@@ -9,8 +9,8 @@
 inline constexpr int kPayoutRows = 9;
 inline constexpr std::array<int, kPayoutRows> kMultipliers{1000, 500, 100, 35, 8, 5, 3, 2, 1};
 inline constexpr std::array<std::string_view, kPayoutRows> kRowNames{
-    "Royal flash", "Street flash", "Four of a kind", "Full house",  "Flash",
-    "Street",      "Three of a kind", "Double pair", "Two of a kind"};
+    "Royal flash", "Street flash",    "Four of a kind", "Full house",   "Flash",
+    "Street",      "Three of a kind", "Double pair",    "Two of a kind"};
 
 // The payout table as the hand evaluator and the play of a hand see it. The amount paid is
 // always the amount the table shows.

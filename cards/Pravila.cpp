@@ -21,9 +21,8 @@ Pravila::Pravila(QWidget* parent) : QWidget(parent) {
     setFont(designFont("Tahoma", 8.25, true));
 
     for (int row = 0; row < kPayoutRows; ++row) {
-        Label1[row] = new QLabel(QString::fromLatin1(kRowNames[row].data(),
-                                                     qsizetype(kRowNames[row].size())),
-                                 this);
+        Label1[row] = new QLabel(
+            QString::fromLatin1(kRowNames[row].data(), qsizetype(kRowNames[row].size())), this);
         Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
         Label1[row]->move(twips(60), twips(rowTop(row)));
         Label2[row] = new QLabel(this);

@@ -15,7 +15,8 @@ std::uint64_t mix(std::uint64_t z) {
 }  // namespace
 
 void MixingRandom::reseed(float secondsSinceMidnight) {
-    const auto reading = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(secondsSinceMidnight));
+    const auto reading =
+        static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(secondsSinceMidnight));
     state_ = mix(state_ ^ (reading * kGolden));
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Element names in the deck's drawing: "heart_1" is the Ace, "heart_2" the Two.
 QString elementFor(int code) {
     static const char* const kSuits[] = {"heart", "diamond", "club", "spade"};
-    static const char* const kRanks[] = {"2", "3", "4",    "5",     "6",    "7", "8",
+    static const char* const kRanks[] = {"2", "3",  "4",    "5",     "6",    "7", "8",
                                          "9", "10", "jack", "queen", "king", "1"};
     return QStringLiteral("%1_%2").arg(QLatin1String(kSuits[suitOf(code)]),
                                        QLatin1String(kRanks[rankOf(code) - 1]));

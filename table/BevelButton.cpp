@@ -14,8 +14,7 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kSilver = 0x00C0C0C0;
 }  // namespace
 
-BevelButton::BevelButton(QWidget* parent, const Design& design)
-    : QWidget(parent), design_(design) {
+BevelButton::BevelButton(QWidget* parent, const Design& design) : QWidget(parent), design_(design) {
     const int w = design.widthTwips;
     setFixedSize(twips(w), twips(kHeightTwips));
     setBackground(this, bgr(0x00404040));

@@ -60,8 +60,8 @@ Form1::Form1(const GameServices& services, QWidget* parent)
 
     createControls();
     createMenus();
-    play_ = std::make_unique<HandPlay>(services_.deck, services_.random, services_.clock,
-                                       *Pravila1, static_cast<TableView&>(*this));
+    play_ = std::make_unique<HandPlay>(services_.deck, services_.random, services_.clock, *Pravila1,
+                                       static_cast<TableView&>(*this));
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -69,7 +69,8 @@ Form1::Form1(const GameServices& services, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     // What the window does when it is created, in this order.
-    setWindowTitle(QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
+    setWindowTitle(
+        QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
     Mnu_Exit->setText(Mnu_Exit->text() + QStringLiteral("\tAlt+F4"));
     RefreshShortcutMenu();
     services_.random.reseed(services_.clock.secondsSinceMidnight());
@@ -123,8 +124,8 @@ void Form1::createControls() {
             [this](const QString& text) { play_->betEdited(text.toStdString()); });
     connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
 
-    CardJacket[kStackBacks] = new ImageBox(client, QStringLiteral("CardJacket(47)"),
-                                           twipsRect(5160, 840, 1065, 1440));
+    CardJacket[kStackBacks] =
+        new ImageBox(client, QStringLiteral("CardJacket(47)"), twipsRect(5160, 840, 1065, 1440));
     CardJacket[kStackBacks]->hide();
 
     for (int i = 0; i < kHandSize; ++i) {
@@ -251,9 +252,12 @@ TableView::SaveAnswer Form1::askSaveGame() {
     QMessageBox box(QMessageBox::Question, productName(), "Save this game?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     switch (box.exec()) {
-        case QMessageBox::Yes: return SaveAnswer::Yes;
-        case QMessageBox::No: return SaveAnswer::No;
-        default: return SaveAnswer::Cancel;
+        case QMessageBox::Yes:
+            return SaveAnswer::Yes;
+        case QMessageBox::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
     }
 }
 

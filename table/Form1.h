@@ -86,24 +86,24 @@ private:
     int backDesign_ = 0;
     KeyPreview* keyPreview_ = nullptr;
 
-    Pravila* Pravila1 = nullptr;                  // what each combination pays for the bet
-    QLabel* Label1 = nullptr;                     // the player's coins
-    QLabel* Label2 = nullptr;                     // the "$" beside the coins
-    BetBox* Text1 = nullptr;                      // the bet for the next hand
+    Pravila* Pravila1 = nullptr;                          // what each combination pays for the bet
+    QLabel* Label1 = nullptr;                             // the player's coins
+    QLabel* Label2 = nullptr;                             // the "$" beside the coins
+    BetBox* Text1 = nullptr;                              // the bet for the next hand
     std::array<ImageBox*, kStackBacks + 1> CardJacket{};  // 1..47: one back per card left
-    std::array<ImageBox*, kHandSize> imgCard{};   // the five cards of the hand
-    std::array<ucButton*, kHandSize> ucButton1{}; // hold button under each card
-    ucDeal* ucDeal1 = nullptr;                    // deals, then draws
-    QTimer* Timer1 = nullptr;                     // the pause after a hand
+    std::array<ImageBox*, kHandSize> imgCard{};           // the five cards of the hand
+    std::array<ucButton*, kHandSize> ucButton1{};         // hold button under each card
+    ucDeal* ucDeal1 = nullptr;                            // deals, then draws
+    QTimer* Timer1 = nullptr;                             // the pause after a hand
 
-    QMenu* Mnu1 = nullptr;                        // "Menu"
-    QAction* Mnu_New = nullptr;                   // starts a new game
-    QAction* Mnu_Load = nullptr;                  // loads a saved game
-    QAction* Mnu_Save = nullptr;                  // saves the game
-    QAction* Mnu_Exit = nullptr;                  // closes the table
-    QMenu* Mnu2 = nullptr;                        // "?"
-    QMenu* Mnu_ShortCut = nullptr;                // shortcuts to the game
-    std::array<QAction*, 2> Mnu_Link{};           // on the desktop, in the start menu
-    QAction* Mnu_Rules = nullptr;                 // shows the rules
-    QAction* Mnu_About = nullptr;                  // shows version and licence
+    QMenu* Mnu1 = nullptr;               // "Menu"
+    QAction* Mnu_New = nullptr;          // starts a new game
+    QAction* Mnu_Load = nullptr;         // loads a saved game
+    QAction* Mnu_Save = nullptr;         // saves the game
+    QAction* Mnu_Exit = nullptr;         // closes the table
+    QMenu* Mnu2 = nullptr;               // "?"
+    QMenu* Mnu_ShortCut = nullptr;       // shortcuts to the game
+    std::array<QAction*, 2> Mnu_Link{};  // on the desktop, in the start menu
+    QAction* Mnu_Rules = nullptr;        // shows the rules
+    QAction* Mnu_About = nullptr;        // shows version and licence
 };

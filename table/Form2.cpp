@@ -15,8 +15,8 @@ namespace {
 constexpr int kAmountRightEdge = 5535 + 360;
 constexpr int kWonRightEdge = 4680 + 915;
 
-QLabel* rightAlignedLabel(QWidget* parent, const char* name, const QString& text, int left,
-                          int top, std::uint32_t colour) {
+QLabel* rightAlignedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                          std::uint32_t colour) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(designFont("Tahoma", 9.75, true));

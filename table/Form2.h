@@ -36,9 +36,9 @@ private:
     KeyPreview* keyPreview_ = nullptr;
 
     std::array<ImageBox*, DoubleUp::kRowLength + 1> Image1{};  // 0: the hidden card; 1..21 the row
-    QLabel* Label2 = nullptr;       // "You won:"
-    QLabel* Label1 = nullptr;       // the amount at stake
-    QPushButton* Command1 = nullptr;  // guess "Big"
-    QPushButton* Command2 = nullptr;  // guess "Small"
+    QLabel* Label2 = nullptr;                                  // "You won:"
+    QLabel* Label1 = nullptr;                                  // the amount at stake
+    QPushButton* Command1 = nullptr;                           // guess "Big"
+    QPushButton* Command2 = nullptr;                           // guess "Small"
     QPushButton* Command3 = nullptr;  // take the coins, or close after a loss
 };

@@ -37,7 +37,7 @@ public:
         betTyped_ = true;
     }
 
-    void dealClicked();         // Deal: deals between hands, draws during one
+    void dealClicked();  // Deal: deals between hands, draws during one
     void cardClicked(int position);
     void holdClicked(int position);
     void numberKeyReleased(int position);  // keys 1..5 as positions 0..4

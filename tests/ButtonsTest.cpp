@@ -24,10 +24,10 @@ std::array<QColor, 8> bevel(const BevelButton& button) {
 }
 
 std::array<QColor, 8> bevelColours(bool pressed) {
-    const std::uint32_t raised[8] = {kLightGrey, kLightGrey, kGrey, kGrey,
-                                     kWhite, kWhite, kSilver, kSilver};
-    const std::uint32_t down[8] = {kGrey, kGrey, kLightGrey, kLightGrey,
-                                   kSilver, kSilver, kWhite, kWhite};
+    const std::uint32_t raised[8] = {kLightGrey, kLightGrey, kGrey,   kGrey,
+                                     kWhite,     kWhite,     kSilver, kSilver};
+    const std::uint32_t down[8] = {kGrey,   kGrey,   kLightGrey, kLightGrey,
+                                   kSilver, kSilver, kWhite,     kWhite};
     std::array<QColor, 8> colours;
     for (int i = 0; i < 8; ++i) colours[i] = bgr(pressed ? down[i] : raised[i]);
     return colours;
@@ -53,19 +53,25 @@ TEST(ucButton, SizeLinesAndCaptionAsCreated) {
     EXPECT_TRUE(button.caption()->font().bold());
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(clickArea(button)->geometry(), QRect(0, 0, 89, 33));
-    struct Line { int index; QRect rect; };
+    struct Line {
+        int index;
+        QRect rect;
+    };
     for (const Line& l : {Line{0, {0, 1, 1, 32}}, Line{1, {0, 0, 88, 1}}, Line{2, {88, 0, 1, 32}},
                           Line{3, {1, 32, 88, 1}}, Line{4, {1, 2, 1, 30}}, Line{5, {1, 1, 86, 1}},
                           Line{6, {87, 1, 1, 31}}, Line{7, {1, 31, 86, 1}}}) {
-        EXPECT_EQ(button.findChild<LineControl*>(QStringLiteral("Line1(%1)").arg(l.index))
-                      ->geometry(),
-                  l.rect)
+        EXPECT_EQ(
+            button.findChild<LineControl*>(QStringLiteral("Line1(%1)").arg(l.index))->geometry(),
+            l.rect)
             << l.index;
     }
 }
 
 TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
-    struct Step { bool isEnabledWrite; bool value; };
+    struct Step {
+        bool isEnabledWrite;
+        bool value;
+    };
     struct Case {
         const char* what;
         std::vector<Step> steps;
@@ -76,12 +82,21 @@ TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
         {"enabled", {{true, true}}, kLightGrey, kDarkGrey, false},
         {"held", {{true, true}, {false, true}}, kYellow, kOrange, true},
         {"held, then disabled", {{true, true}, {false, true}, {true, false}}, kGrey, kOrange, true},
-        {"disabled, then released", {{true, true}, {false, true}, {true, false}, {false, false}},
-         kGrey, kDarkGrey, false},
-        {"held, then enabled again", {{true, true}, {false, true}, {true, true}}, kLightGrey,
-         kOrange, true},
-        {"released while enabled", {{true, true}, {false, true}, {false, false}}, kLightGrey,
-         kDarkGrey, false},
+        {"disabled, then released",
+         {{true, true}, {false, true}, {true, false}, {false, false}},
+         kGrey,
+         kDarkGrey,
+         false},
+        {"held, then enabled again",
+         {{true, true}, {false, true}, {true, true}},
+         kLightGrey,
+         kOrange,
+         true},
+        {"released while enabled",
+         {{true, true}, {false, true}, {false, false}},
+         kLightGrey,
+         kDarkGrey,
+         false},
         {"released while disabled", {{false, false}}, kGrey, kDarkGrey, false},
         {"held while disabled", {{false, true}}, kYellow, kOrange, true},
     };
@@ -89,7 +104,10 @@ TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
         SCOPED_TRACE(c.what);
         ucButton button;
         for (const Step& s : c.steps) {
-            if (s.isEnabledWrite) button.Enabled(s.value); else button.Holded(s.value);
+            if (s.isEnabledWrite)
+                button.Enabled(s.value);
+            else
+                button.Holded(s.value);
         }
         EXPECT_EQ(textColour(button.caption()), bgr(c.caption));
         EXPECT_EQ(background(button), bgr(c.body));
@@ -138,7 +156,8 @@ TEST(ucDeal, SizeAndLooksAsCreated) {
 TEST(ucDeal, MouseDownLooksPressedAndTheClickComesRaised) {
     ucDeal deal;
     std::vector<bool> pressedDuringClick;
-    QObject::connect(&deal, &ucDeal::Click, [&] { pressedDuringClick.push_back(deal.looksPressed()); });
+    QObject::connect(&deal, &ucDeal::Click,
+                     [&] { pressedDuringClick.push_back(deal.looksPressed()); });
     QTest::mousePress(clickArea(deal), Qt::LeftButton);
     EXPECT_TRUE(deal.looksPressed());
     EXPECT_EQ(bevel(deal), bevelColours(true));
@@ -158,7 +177,8 @@ TEST(ucDeal, EnterLooksPressedWhileItsHandlerRuns) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&deal));
     deal.setFocus();
     std::vector<bool> pressedDuringClick;
-    QObject::connect(&deal, &ucDeal::Click, [&] { pressedDuringClick.push_back(deal.looksPressed()); });
+    QObject::connect(&deal, &ucDeal::Click,
+                     [&] { pressedDuringClick.push_back(deal.looksPressed()); });
     QTest::keyClick(&deal, Qt::Key_Return);
     QTest::keyClick(&deal, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(&deal, Qt::Key_Space);

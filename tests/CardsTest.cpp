@@ -10,9 +10,17 @@
 #include "cards/Deck.h"
 
 TEST(CardCode, SuitAndRankFollowTheBlocksOfThirteen) {
-    struct Case { int code, suit, rank; };
-    for (const Case c : {Case{1, 0, 1}, {9, 0, 9}, {13, 0, 13}, {14, 1, 1}, {26, 1, 13},
-                         {38, 2, 12}, {40, 3, 1}, {52, 3, 13}}) {
+    struct Case {
+        int code, suit, rank;
+    };
+    for (const Case c : {Case{1, 0, 1},
+                         {9, 0, 9},
+                         {13, 0, 13},
+                         {14, 1, 1},
+                         {26, 1, 13},
+                         {38, 2, 12},
+                         {40, 3, 1},
+                         {52, 3, 13}}) {
         EXPECT_EQ(suitOf(c.code), c.suit) << c.code;
         EXPECT_EQ(rankOf(c.code), c.rank) << c.code;
     }
@@ -123,9 +131,11 @@ TEST(Deck, TakeMovesCurrentCardOnAndRefusesAnEmptyDeck) {
 }
 
 TEST(StackOfBacks, ShowsOneBackPerCardLeftButNeverMoreThan47) {
-    struct Case { int currentCard, visible; };
-    for (const Case c : {Case{1, 47}, {6, 47}, {7, 46}, {9, 44}, {41, 12}, {46, 7}, {52, 1},
-                         {53, 0}}) {
+    struct Case {
+        int currentCard, visible;
+    };
+    for (const Case c :
+         {Case{1, 47}, {6, 47}, {7, 46}, {9, 44}, {41, 12}, {46, 7}, {52, 1}, {53, 0}}) {
         EXPECT_EQ(visibleBackCount(c.currentCard), c.visible) << c.currentCard;
     }
 }

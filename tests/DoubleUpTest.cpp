@@ -7,10 +7,16 @@
 using Guess = DoubleUp::Guess;
 
 TEST(DoubleUp, RankRuleSevenWinsBothWaysAceIsLowest) {
-    struct Case { int code; bool big, small; };
+    struct Case {
+        int code;
+        bool big, small;
+    };
     // Seven of hearts, Ace of spades, King of diamonds, Six of clubs, Eight of hearts.
-    for (const Case c : {Case{6, true, true}, {52, false, true}, {25, true, false},
-                         {31, false, true}, {7, true, false}}) {
+    for (const Case c : {Case{6, true, true},
+                         {52, false, true},
+                         {25, true, false},
+                         {31, false, true},
+                         {7, true, false}}) {
         EXPECT_EQ(DoubleUp::wins(Guess::Big, c.code), c.big) << c.code;
         EXPECT_EQ(DoubleUp::wins(Guess::Small, c.code), c.small) << c.code;
     }

@@ -18,13 +18,13 @@ struct Worked {
 
 // The worked hands, with the positions as dealt.
 const std::vector<Worked> kWorkedHands = {
-    {{12, 38, 1, 15, 29}, 8},   {{11, 31, 50, 18, 40}, 7},  {{7, 20, 33, 38, 16}, 6},
-    {{3, 17, 31, 45, 7}, 5},    {{14, 16, 18, 23, 25}, 4},  {{12, 38, 20, 33, 7}, 3},
-    {{9, 35, 22, 48, 3}, 2},    {{33, 34, 35, 36, 37}, 1},  {{9, 10, 11, 12, 13}, 0},
-    {{8, 9, 10, 11, 12}, 1},    {{44, 43, 42, 41, 40}, 1},  {{15, 14, 13, 12, 11}, -1},
-    {{17, 16, 15, 14, 13}, -1}, {{13, 14, 28, 42, 4}, -1},  {{13, 1, 2, 3, 4}, 4},
-    {{13, 25, 37, 49, 9}, 5},   {{9, 22, 1, 15, 29}, -1},   {{10, 23, 1, 15, 29}, 8},
-    {{1, 14, 28, 41, 3}, 7},    {{1, 14, 27, 41, 2}, 3},    {{13, 26, 39, 52, 12}, 2},
+    {{12, 38, 1, 15, 29}, 8},   {{11, 31, 50, 18, 40}, 7}, {{7, 20, 33, 38, 16}, 6},
+    {{3, 17, 31, 45, 7}, 5},    {{14, 16, 18, 23, 25}, 4}, {{12, 38, 20, 33, 7}, 3},
+    {{9, 35, 22, 48, 3}, 2},    {{33, 34, 35, 36, 37}, 1}, {{9, 10, 11, 12, 13}, 0},
+    {{8, 9, 10, 11, 12}, 1},    {{44, 43, 42, 41, 40}, 1}, {{15, 14, 13, 12, 11}, -1},
+    {{17, 16, 15, 14, 13}, -1}, {{13, 14, 28, 42, 4}, -1}, {{13, 1, 2, 3, 4}, 4},
+    {{13, 25, 37, 49, 9}, 5},   {{9, 22, 1, 15, 29}, -1},  {{10, 23, 1, 15, 29}, 8},
+    {{1, 14, 28, 41, 3}, 7},    {{1, 14, 27, 41, 2}, 3},   {{13, 26, 39, 52, 12}, 2},
 };
 
 // A classifier written apart from the evaluator: rank 0 is the Two, 12 the Ace; it groups
@@ -90,25 +90,33 @@ TEST(HandEvaluator, EveryHandScoresAsTheReferenceAndAsTheStandardCounts) {
                         ++counts[row + 1];
                         ++reference[expected + 1];
                         if (row != expected) {
-                            FAIL() << a << "," << b << "," << c << "," << d << "," << e
-                                   << ": row " << row << ", reference " << expected;
+                            FAIL() << a << "," << b << "," << c << "," << d << "," << e << ": row "
+                                   << row << ", reference " << expected;
                         }
                     }
     EXPECT_EQ(counts, reference);
     // Standard counts with the Ace high only: the four Ace-to-Five runs of one suit are
     // flushes, the other Ace-to-Five runs win nothing.
-    const std::array<long, 10> standard{2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 -
-                                            123552 - 337920,
-                                        4, 32, 624, 3744, 5112, 9180, 54912, 123552, 337920};
+    const std::array<long, 10> standard{
+        2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 - 123552 - 337920,
+        4,
+        32,
+        624,
+        3744,
+        5112,
+        9180,
+        54912,
+        123552,
+        337920};
     EXPECT_EQ(reference, standard);
 }
 
 TEST(HandEvaluator, ARepeatedCodeFromADamagedDeckStillGivesARow) {
     // Codes that repeat are counted once; the freed places read as 0.
-    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), 4);   // the zero counts as a heart
-    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), 4);    // a heart and four zeros
+    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), 4);      // the zero counts as a heart
+    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), 4);       // a heart and four zeros
     EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), 2);  // four empty places are four equal ranks
-    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), 3);  // the Twos over three empty places
+    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), 3);     // the Twos over three empty places
     // No byte value reads outside the evaluator's tables.
     for (int v = 0; v < 256; ++v) {
         const int row = payoutRow({CardCode(v), 2, 3, 4, 255});

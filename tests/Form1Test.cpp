@@ -24,7 +24,10 @@ TEST_F(Form1Test, WindowTitleSizeAndLook) {
 }
 
 TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
-    struct Place { QString name; QRect rect; };
+    struct Place {
+        QString name;
+        QRect rect;
+    };
     std::vector<Place> places = {
         {"Pravila1", expectedRect(120, 120, 2175, 1815)},
         {"Text1", expectedRect(7680, 480, 495, 360)},
@@ -34,10 +37,13 @@ TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
         {"ucDeal1", expectedRect(240, 4800, 7815, 495)},
     };
     for (int i = 0; i < 5; ++i) {
-        places.push_back({QStringLiteral("imgCard(%1)").arg(i), expectedRect(360 + 1620 * i, 2640, 1065, 1440)});
-        places.push_back({QStringLiteral("ucButton1(%1)").arg(i), expectedRect(240 + 1620 * i, 4200, 1335, 495)});
+        places.push_back(
+            {QStringLiteral("imgCard(%1)").arg(i), expectedRect(360 + 1620 * i, 2640, 1065, 1440)});
+        places.push_back({QStringLiteral("ucButton1(%1)").arg(i),
+                          expectedRect(240 + 1620 * i, 4200, 1335, 495)});
     }
-    for (const Place& p : places) EXPECT_EQ(child(p.name)->geometry(), p.rect) << p.name.toStdString();
+    for (const Place& p : places)
+        EXPECT_EQ(child(p.name)->geometry(), p.rect) << p.name.toStdString();
     // The fan does not touch the payout table, which ends at 2295.
     EXPECT_GT(back(1)->x(), child("Pravila1")->geometry().right());
 }
@@ -57,7 +63,8 @@ TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
     EXPECT_EQ(dollar->text(), "$");
     EXPECT_EQ(dollar->font().pixelSize(), 24);  // Impact 18
     EXPECT_FALSE(dollar->font().bold());
-    EXPECT_EQ(QFontInfo(dollar->font()).family(), "DejaVu Sans Condensed") << "the condensed stand-in";
+    EXPECT_EQ(QFontInfo(dollar->font()).family(), "DejaVu Sans Condensed")
+        << "the condensed stand-in";
     EXPECT_EQ(textColour(dollar), bgr(0x0000C000));
 
     QLineEdit* bet = betBox();
@@ -75,7 +82,11 @@ TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
 }
 
 TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
-    struct Item { const char* name; QString text; QKeySequence key; };
+    struct Item {
+        const char* name;
+        QString text;
+        QKeySequence key;
+    };
     const Item items[] = {
         {"Mnu_New", "New game", QKeySequence(Qt::Key_F2)},
         {"Mnu_Load", "Load game...", QKeySequence(Qt::CTRL | Qt::Key_F2)},
@@ -111,7 +122,8 @@ TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
     const QString design = QStringLiteral("Jacket(%1)").arg(form->backDesign());
     for (int k = 1; k <= 47; ++k) {
         EXPECT_EQ(back(k)->picture().name, design) << k;
-        EXPECT_EQ(back(k)->pos(), QPoint(twips(5160 - 60 * (47 - k)), twips(840 - 15 * (47 - k)))) << k;
+        EXPECT_EQ(back(k)->pos(), QPoint(twips(5160 - 60 * (47 - k)), twips(840 - 15 * (47 - k))))
+            << k;
     }
     for (int i = 0; i < 5; ++i) EXPECT_EQ(card(i)->picture().name, design);
     for (int i = 0; i < 5; ++i) {

@@ -52,10 +52,17 @@ TEST_F(Form2Test, PlaceControlsAndCaptions) {
     EXPECT_EQ(w->geometry(), QRect(370, 19, 401, 242));
     EXPECT_TRUE(w->windowFlags() & Qt::Tool);
     EXPECT_EQ(w->palette().color(QPalette::Window), bgr(0x00000000));
-    struct Button { const char* name; const char* text; const char* tip; QRect rect; };
-    for (const Button& b : {Button{"Command1", "Big", "Press key 'Page Up'", expectedRect(1740, 1680, 1215, 375)},
-                            Button{"Command2", "Small", "Press key 'Page Down'", expectedRect(3060, 1680, 1215, 375)},
-                            Button{"Command3", "Take coins", "Press key 'Esc'", expectedRect(4680, 1680, 1215, 375)}}) {
+    struct Button {
+        const char* name;
+        const char* text;
+        const char* tip;
+        QRect rect;
+    };
+    for (const Button& b :
+         {Button{"Command1", "Big", "Press key 'Page Up'", expectedRect(1740, 1680, 1215, 375)},
+          Button{"Command2", "Small", "Press key 'Page Down'", expectedRect(3060, 1680, 1215, 375)},
+          Button{"Command3", "Take coins", "Press key 'Esc'",
+                 expectedRect(4680, 1680, 1215, 375)}}) {
         QPushButton* c = button(*w, b.name);
         EXPECT_EQ(c->text(), b.text);
         EXPECT_EQ(c->toolTip(), b.tip);

@@ -289,7 +289,11 @@ TEST_F(HandPlayTest, TheCloseQuestion) {
     EXPECT_TRUE(view.asked.empty());
 
     play.dealClicked();
-    struct Case { TableView::SaveAnswer answer; bool closes; int saveWindows; };
+    struct Case {
+        TableView::SaveAnswer answer;
+        bool closes;
+        int saveWindows;
+    };
     for (const Case c : {Case{TableView::SaveAnswer::Cancel, false, 0},
                          {TableView::SaveAnswer::No, true, 0},
                          {TableView::SaveAnswer::Yes, true, 1}}) {

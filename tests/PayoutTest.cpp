@@ -27,7 +27,9 @@ TEST(PayoutAmounts, CostShowsTheMultipliersTimesTheBet) {
 
 TEST(PayoutAmounts, SWinHighlightsOneRowOrNone) {
     PayoutAmounts table;
-    struct Case { int index, row; };
+    struct Case {
+        int index, row;
+    };
     for (const Case c : {Case{9, 8}, {1, 0}, {0, -1}, {10, -1}, {255, -1}, {4, 3}}) {
         table.sWin(c.index);
         EXPECT_EQ(table.highlightedRow(), c.row) << c.index;
@@ -35,19 +37,41 @@ TEST(PayoutAmounts, SWinHighlightsOneRowOrNone) {
 }
 
 TEST(NumberText, ShortestTextHasNoPointNoExponentNoGrouping) {
-    struct Case { double value; const char* text; };
-    for (const Case c : {Case{1000, "1000"}, {100000, "100000"}, {245, "245"}, {-5, "-5"},
-                         {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}, {1e7, "10000000"}}) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c : {Case{1000, "1000"},
+                         {100000, "100000"},
+                         {245, "245"},
+                         {-5, "-5"},
+                         {0, "0"},
+                         {-0.0, "0"},
+                         {2.5, "2.5"},
+                         {1e7, "10000000"}}) {
         EXPECT_EQ(shortestText(c.value), c.text);
     }
 }
 
 TEST(NumberText, ParseReadsNumbersAndRefusesTheRest) {
-    struct Case { const char* text; std::optional<double> value; };
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
     const Case cases[] = {
-        {"1", 1},      {"007", 7},   {" 12 ", 12}, {"-3", -3},   {"2.5", 2.5},
-        {"5.", 5},     {".5", 0.5},  {"1e3", 1000}, {"", std::nullopt}, {"abc", std::nullopt},
-        {"1a", std::nullopt}, {"-", std::nullopt}, {"1,5", std::nullopt},
+        {"1", 1},
+        {"007", 7},
+        {" 12 ", 12},
+        {"-3", -3},
+        {"2.5", 2.5},
+        {"5.", 5},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1a", std::nullopt},
+        {"-", std::nullopt},
+        {"1,5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
 }

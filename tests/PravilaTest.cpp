@@ -18,8 +18,9 @@ TEST(Pravila, LayoutFontAndFrame) {
     Pravila table;
     EXPECT_EQ(table.size(), QSize(145, 121));
     EXPECT_EQ(table.palette().color(QPalette::Window), bgr(0x00000000));
-    const QStringList names{"Royal flash", "Street flash", "Four of a kind", "Full house",
-                            "Flash", "Street", "Three of a kind", "Double pair", "Two of a kind"};
+    const QStringList names{"Royal flash",     "Street flash", "Four of a kind",
+                            "Full house",      "Flash",        "Street",
+                            "Three of a kind", "Double pair",  "Two of a kind"};
     for (int row = 0; row < 9; ++row) {
         SCOPED_TRACE(row);
         QLabel* name = label(table, "Label1", row);
@@ -33,12 +34,15 @@ TEST(Pravila, LayoutFontAndFrame) {
         EXPECT_EQ(name->font().pixelSize(), 11);  // 8.25 pt
         EXPECT_EQ(QFontInfo(name->font()).family(), "Tahoma");
     }
-    struct Line { const char* name; QRect rect; std::uint32_t colour; };
-    for (const Line& l : {Line{"Line1", {96, 8, 1, 105}, 0x00C0C0C0},
-                          Line{"Line2", {0, 0, 145, 1}, 0x00FFFFFF},
-                          Line{"Line5", {0, 1, 1, 120}, 0x00FFFFFF},
-                          Line{"Line3", {144, 0, 1, 120}, 0x00808080},
-                          Line{"Line4", {0, 120, 145, 1}, 0x00808080}}) {
+    struct Line {
+        const char* name;
+        QRect rect;
+        std::uint32_t colour;
+    };
+    for (const Line& l :
+         {Line{"Line1", {96, 8, 1, 105}, 0x00C0C0C0}, Line{"Line2", {0, 0, 145, 1}, 0x00FFFFFF},
+          Line{"Line5", {0, 1, 1, 120}, 0x00FFFFFF}, Line{"Line3", {144, 0, 1, 120}, 0x00808080},
+          Line{"Line4", {0, 120, 145, 1}, 0x00808080}}) {
         auto* line = table.findChild<LineControl*>(l.name);
         ASSERT_NE(line, nullptr) << l.name;
         EXPECT_EQ(line->geometry(), l.rect) << l.name;
@@ -65,7 +69,9 @@ TEST(Pravila, CostWritesTheAmountsAndSYourWinReadsThemExactly) {
 
 TEST(Pravila, SWinColoursOneRowRed) {
     Pravila table;
-    struct Case { int index, redRow; };
+    struct Case {
+        int index, redRow;
+    };
     for (const Case c : {Case{9, 8}, {3, 2}, {0, -1}, {10, -1}, {1, 0}}) {
         table.sWin(c.index);
         for (int row = 0; row < 9; ++row) {

@@ -50,8 +50,12 @@ protected:
         for (int k = 1; k <= 47; ++k) n += back(k)->isVisible();
         return n;
     }
-    void clickDeal() const { QTest::mouseClick(deal()->findChild<ClickArea*>("Label2"), Qt::LeftButton); }
-    void clickHold(int i) const { QTest::mouseClick(hold(i)->findChild<ClickArea*>("Label2"), Qt::LeftButton); }
+    void clickDeal() const {
+        QTest::mouseClick(deal()->findChild<ClickArea*>("Label2"), Qt::LeftButton);
+    }
+    void clickHold(int i) const {
+        QTest::mouseClick(hold(i)->findChild<ClickArea*>("Label2"), Qt::LeftButton);
+    }
     // A key released where the keyboard focus is, as the keyboard would send it.
     void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();

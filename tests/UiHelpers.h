@@ -9,13 +9,15 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A double click as the window system delivers it: a click, then a second press that also
 // comes as a double-click event, then its release.
@@ -56,22 +58,27 @@ struct Answered {
 };
 inline std::shared_ptr<Answered> answerNextMessage(QMessageBox::StandardButton button) {
     auto seen = std::make_shared<Answered>();
-    whenModalOpens([seen, button](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << "expected a message box, got " << modal->metaObject()->className();
-        *seen = {box->windowTitle(), box->text(), box->icon(), true};
-        box->button(button)->click();
-    }, "QMessageBox");
+    whenModalOpens(
+        [seen, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr)
+                << "expected a message box, got " << modal->metaObject()->className();
+            *seen = {box->windowTitle(), box->text(), box->icon(), true};
+            box->button(button)->click();
+        },
+        "QMessageBox");
     return seen;
 }
 
 // Closes the next modal dialog, keeping its caption.
 inline std::shared_ptr<QString> closeNextDialog(const char* className = nullptr) {
     auto caption = std::make_shared<QString>();
-    whenModalOpens([caption](QWidget* modal) {
-        *caption = modal->windowTitle();
-        modal->close();
-    }, className);
+    whenModalOpens(
+        [caption](QWidget* modal) {
+            *caption = modal->windowTitle();
+            modal->close();
+        },
+        className);
     return caption;
 }
 
