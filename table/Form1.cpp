@@ -86,7 +86,10 @@ Form1::Form1(const GameServices& services, QWidget* parent)
     ucDeal1->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The controls outlive the play of a hand by a moment; nothing they signal may reach it.
+    disconnect(Text1, nullptr, this, nullptr);
+}
 
 void Form1::createControls() {
     QWidget* client = centralWidget();
