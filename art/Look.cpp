@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
@@ -50,4 +51,17 @@ void makeToolWindow(QWidget* window, int widthTwips, int heightTwips) {
     window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(twips(widthTwips), twips(heightTwips));
+}
+
+void setBaseColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void fitRight(QLabel* label, int rightEdge) {
+    label->adjustSize();
+    label->move(rightEdge - label->width(), label->y());
 }

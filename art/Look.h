@@ -8,6 +8,7 @@
 #include <QRect>
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 // 15 twips make one pixel at 96 dots per inch. Qt scales pixels on high-DPI screens.
@@ -39,3 +40,9 @@ void setBackground(QWidget* widget, const QColor& colour);
 // themselves and a disabled control must not fall back to the style's grey.
 void setTextColour(QWidget* widget, const QColor& colour);
 QColor textColour(const QWidget* widget);
+// Background of a text box, in every state.
+void setBaseColour(QWidget* widget, const QColor& colour);
+
+// Sizes a right-aligned label to its text, keeping its right edge (in pixels) where the
+// design put it: a longer text grows to the left.
+void fitRight(QLabel* label, int rightEdge);

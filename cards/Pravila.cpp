@@ -44,9 +44,8 @@ void Pravila::showAmounts() {
     for (int row = 0; row < kPayoutRows; ++row) {
         QLabel* amount = Label2[row];
         amount->setText(QString::fromStdString(amounts_.amountText(row)));
-        amount->adjustSize();
-        // Right-aligned and sized to the text: a longer amount grows to the left.
-        amount->move(twips(kAmountsRightEdge) - amount->width(), twips(rowTop(row)));
+        amount->move(amount->x(), twips(rowTop(row)));
+        fitRight(amount, twips(kAmountsRightEdge));
     }
 }
 

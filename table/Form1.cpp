@@ -26,19 +26,6 @@ constexpr std::uint32_t kGrey = 0x00808080;
 
 QString productName() { return QString::fromUtf8(version::ProductName); }
 
-// A right-aligned label sized to its text keeps its right edge where the design put it.
-void fitRight(QLabel* label, int rightEdge) {
-    label->adjustSize();
-    label->move(rightEdge - label->width(), label->y());
-}
-
-void setBaseColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, colour);
-    }
-    widget->setPalette(palette);
-}
 }  // namespace
 
 Form1::Form1(const GameServices& services, QWidget* parent)

@@ -26,11 +26,6 @@ QLabel* rightAlignedLabel(QWidget* parent, const char* name, const QString& text
     return label;
 }
 
-void placeRight(QLabel* label, int rightEdgeTwips) {
-    label->adjustSize();
-    label->move(twips(rightEdgeTwips) - label->width(), label->y());
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left,
                     const QString& tip) {
     auto* b = new QPushButton(caption, parent);
@@ -55,7 +50,7 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
     Image1[0]->setPicture(back);
     Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, 0x00C0FFC0);
-    placeRight(Label2, kWonRightEdge);
+    fitRight(Label2, twips(kWonRightEdge));
     Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, 0x00FFFFFF);
     Command1 = button(this, "Command1", "Big", 1740, "Press key 'Page Up'");
     Command2 = button(this, "Command2", "Small", 3060, "Press key 'Page Down'");
@@ -90,7 +85,7 @@ void Form2::guess(DoubleUp::Guess guess) {
 
 void Form2::showGame() {
     Label1->setText(QString::fromStdString(game_.amount()));
-    placeRight(Label1, kAmountRightEdge);
+    fitRight(Label1, twips(kAmountRightEdge));
     const bool open = !game_.lost();
     Command1->setEnabled(open);
     Command2->setEnabled(open);

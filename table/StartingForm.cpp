@@ -53,7 +53,8 @@ StartingForm::StartingForm(const GameServices& services, QWidget* parent)
                             .arg(QString::fromUtf8(version::ProductName))
                             .arg(version::Major)
                             .arg(version::Minor));
-    Label3->move(twips(1890 + 1260) - Label3->width(), twips(60));
+    Label3->move(Label3->x(), twips(60));
+    fitRight(Label3, twips(1890 + 1260));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
