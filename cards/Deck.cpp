@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-int Deck::cardsLeft() const { return std::clamp(kCardCount + 1 - CurrentCard, 0, kCardCount); }
+int Deck::cardsLeft() const {
+    // A position outside 1..53 (only a damaged saved game can hold one) leaves nothing to take.
+    if (CurrentCard < 1 || CurrentCard > kCardCount + 1) return 0;
+    return kCardCount + 1 - CurrentCard;
+}
 
 CardCode Deck::take() {
     if (CurrentCard < 1 || CurrentCard > kCardCount) {

@@ -125,9 +125,11 @@ TEST(Deck, TakeMovesCurrentCardOnAndRefusesAnEmptyDeck) {
     EXPECT_EQ(deck.take(), first);
     EXPECT_EQ(deck.CurrentCard, 2);
     EXPECT_EQ(deck.cardsLeft(), 51);
-    deck.CurrentCard = 53;
-    EXPECT_EQ(deck.cardsLeft(), 0);
-    EXPECT_THROW(deck.take(), std::out_of_range);
+    for (int outside : {53, 0, -1, 54, 200}) {
+        deck.CurrentCard = outside;
+        EXPECT_EQ(deck.cardsLeft(), 0) << outside;
+        EXPECT_THROW(deck.take(), std::out_of_range) << outside;
+    }
 }
 
 TEST(StackOfBacks, ShowsOneBackPerCardLeftButNeverMoreThan47) {

@@ -233,10 +233,12 @@ TEST_F(HandPlayTest, ThePauseReshufflesAbove41Only) {
 }
 
 TEST_F(HandPlayTest, ADeckTooShortForAHandIsShuffledBeforeTheDeal) {
-    for (int current : {43, 44, 50, 53}) {
+    for (int current : {43, 44, 50, 53, 0, 99}) {
         SCOPED_TRACE(current);
         deck.CurrentCard = current;
-        for (int k = 1; k <= 47; ++k) view.backVisible[k] = k <= visibleBackCount(current);
+        for (int k = 1; k <= 47; ++k) {
+            view.backVisible[k] = k <= visibleBackCount(std::clamp(current, 1, 53));
+        }
         play.dealClicked();
         play.dealClicked();
         // Ten cards were there at 43; later a fresh deck was dealt from position 1.
