@@ -21,7 +21,7 @@ test: build
 
 bench: build
 	@bash scripts/setup.sh bench
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; "$$b"; done
+	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
 	@bash bench/startup.sh $(BUILD)
 
 clean:
