@@ -43,7 +43,9 @@ void expectState(const HandPlay& play, const RecordingView& view, const StateRow
     EXPECT_EQ(view.dealEnabled, row.dealEnabled);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(view.holdEnabled[i], row.holdsEnabled) << i;
-        if (!row.holdsEnabled) EXPECT_FALSE(view.held[i]) << i;
+        if (!row.holdsEnabled) {
+            EXPECT_FALSE(view.held[i]) << i;
+        }
     }
     EXPECT_EQ(view.betBoxEnabled, row.betBoxEnabled);
     EXPECT_EQ(view.loadSaveEnabled, row.loadSave);
