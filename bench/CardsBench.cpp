@@ -36,7 +36,7 @@ void EvaluateEveryHand(benchmark::State& state) {
     static const std::vector<Hand> hands = allHands();
     for (auto _ : state) {
         int wins = 0;
-        for (const Hand& h : hands) wins += payoutRow(h) >= 0;
+        for (const Hand& h : hands) wins += payoutRow(h) != PayoutRow::NoWin;
         benchmark::DoNotOptimize(wins);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(hands.size()));

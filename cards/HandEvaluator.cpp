@@ -5,19 +5,6 @@
 #include <utility>
 
 namespace {
-enum Row {
-    kRoyalFlash = 0,
-    kStreetFlash,
-    kFourOfAKind,
-    kFullHouse,
-    kFlash,
-    kStreet,
-    kThreeOfAKind,
-    kDoublePair,
-    kTwoOfAKind,
-    kNoWin = -1
-};
-
 inline void orderPair(CardCode& high, CardCode& low) {
     if (high < low) std::swap(high, low);
 }
@@ -67,36 +54,36 @@ constexpr std::array<CardCode, 256> kRanks = [] {
 }();
 }  // namespace
 
-int payoutRow(const Hand& codes) {
+PayoutRow payoutRow(const Hand& codes) {
     const Hand s = sortedDistinct(codes);
 
     // Runs of consecutive codes: one suit only when both ends are in the same block of 13.
     const bool consecutive =
         s[0] == s[1] + 1 && s[1] == s[2] + 1 && s[2] == s[3] + 1 && s[3] == s[4] + 1;
-    if (consecutive && s[0] % kRanksPerSuit == 0) return kRoyalFlash;
+    if (consecutive && s[0] % kRanksPerSuit == 0) return PayoutRow::RoyalFlash;
     if (consecutive && (s[0] - 1) / kRanksPerSuit == (s[4] - 1) / kRanksPerSuit) {
-        return kStreetFlash;
+        return PayoutRow::StreetFlash;
     }
 
     // Flushes: s is sorted, so its ends decide.
     if (s[0] < 14 || (s[4] > 13 && s[0] < 27) || (s[4] > 26 && s[0] < 40) || s[4] > 39) {
-        return kFlash;
+        return PayoutRow::Flash;
     }
 
     // The ranks from the highest down; equal ranks now stand side by side.
     const Hand r =
         sortedDescending({kRanks[s[0]], kRanks[s[1]], kRanks[s[2]], kRanks[s[3]], kRanks[s[4]]});
     const bool e0 = r[0] == r[1], e1 = r[1] == r[2], e2 = r[2] == r[3], e3 = r[3] == r[4];
-    if ((e0 && e1 && e2) || (e1 && e2 && e3)) return kFourOfAKind;
-    if ((e0 && e1 && e3) || (e0 && e2 && e3)) return kFullHouse;
-    if ((e0 && e1) || (e1 && e2) || (e2 && e3)) return kThreeOfAKind;
+    if ((e0 && e1 && e2) || (e1 && e2 && e3)) return PayoutRow::FourOfAKind;
+    if ((e0 && e1 && e3) || (e0 && e2 && e3)) return PayoutRow::FullHouse;
+    if ((e0 && e1) || (e1 && e2) || (e2 && e3)) return PayoutRow::ThreeOfAKind;
     const int pairs = e0 + e1 + e2 + e3;
-    if (pairs == 2) return kDoublePair;
+    if (pairs == 2) return PayoutRow::DoublePair;
     if (pairs == 1) {
         // The pair's rank, Jack (10) or better pays.
         const int rank = e0 ? r[0] : e1 ? r[1] : e2 ? r[2] : r[3];
-        return rank > 9 ? kTwoOfAKind : kNoWin;
+        return rank > 9 ? PayoutRow::TwoOfAKind : PayoutRow::NoWin;
     }
     // Five different ranks in a row; the Ace counts high only.
-    return r[0] - r[4] == 4 ? kStreet : kNoWin;
+    return r[0] - r[4] == 4 ? PayoutRow::Street : PayoutRow::NoWin;
 }

@@ -12,7 +12,7 @@ void PayoutAmounts::Cost(double New_Cost) {
 }
 
 void PayoutAmounts::sWin(std::uint8_t iIndex) {
-    highlighted_ = (iIndex != 0 && iIndex < 10) ? iIndex - 1 : -1;
+    highlighted_ = (iIndex != 0 && iIndex < 10) ? rowAt(iIndex - 1) : PayoutRow::NoWin;
 }
 
 double PayoutAmounts::sYourWin(std::uint8_t iWins) const { return numberOr0(amounts_.at(iWins)); }

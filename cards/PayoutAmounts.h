@@ -16,11 +16,11 @@ public:
 
     // Amount text of row k, as the table shows it ("1000" .. "1" for a bet of 1).
     const std::string& amountText(int row) const { return amounts_.at(row); }
-    // The red row, or -1.
-    int highlightedRow() const { return highlighted_; }
+    // The red row, or NoWin when none is.
+    PayoutRow highlightedRow() const { return highlighted_; }
 
 private:
     std::array<std::string, kPayoutRows> amounts_{"1000", "500", "100", "35", "8",
                                                   "5",    "3",   "2",   "1"};
-    int highlighted_ = -1;
+    PayoutRow highlighted_ = PayoutRow::NoWin;
 };

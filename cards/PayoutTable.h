@@ -5,8 +5,24 @@
 #include <cstdint>
 #include <string_view>
 
-// Payout rows 0 (best) to 8, with their names and multipliers.
+// The payout rows from the best down, as the table lists them, and the result of a hand that
+// wins nothing.
+enum class PayoutRow : std::uint8_t {
+    RoyalFlash,
+    StreetFlash,
+    FourOfAKind,
+    FullHouse,
+    Flash,
+    Street,
+    ThreeOfAKind,
+    DoublePair,
+    TwoOfAKind,  // a pair of Jacks or better
+    NoWin
+};
 inline constexpr int kPayoutRows = 9;
+// The row's place in the table, 0..8.
+constexpr int rowIndex(PayoutRow row) { return static_cast<int>(row); }
+constexpr PayoutRow rowAt(int index) { return static_cast<PayoutRow>(index); }
 inline constexpr std::array<int, kPayoutRows> kMultipliers{1000, 500, 100, 35, 8, 5, 3, 2, 1};
 inline constexpr std::array<std::string_view, kPayoutRows> kRowNames{
     "Royal flash", "Street flash",    "Four of a kind", "Full house",   "Flash",

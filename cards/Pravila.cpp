@@ -57,7 +57,7 @@ void Pravila::Cost(double New_Cost) {
 void Pravila::sWin(std::uint8_t iIndex) {
     amounts_.sWin(iIndex);
     for (int row = 0; row < kPayoutRows; ++row) {
-        const QColor colour = bgr(row == amounts_.highlightedRow() ? kRed : kLightGrey);
+        const QColor colour = bgr(rowAt(row) == amounts_.highlightedRow() ? kRed : kLightGrey);
         setTextColour(Label1[row], colour);
         setTextColour(Label2[row], colour);
     }

@@ -11,25 +11,27 @@
 #include "cards/PayoutAmounts.h"
 
 namespace {
+using enum PayoutRow;
+
 struct Worked {
     Hand codes;
-    int row;  // -1: no win
+    PayoutRow row;
 };
 
 // The worked hands, with the positions as dealt.
 const std::vector<Worked> kWorkedHands = {
-    {{12, 38, 1, 15, 29}, 8},   {{11, 31, 50, 18, 40}, 7}, {{7, 20, 33, 38, 16}, 6},
-    {{3, 17, 31, 45, 7}, 5},    {{14, 16, 18, 23, 25}, 4}, {{12, 38, 20, 33, 7}, 3},
-    {{9, 35, 22, 48, 3}, 2},    {{33, 34, 35, 36, 37}, 1}, {{9, 10, 11, 12, 13}, 0},
-    {{8, 9, 10, 11, 12}, 1},    {{44, 43, 42, 41, 40}, 1}, {{15, 14, 13, 12, 11}, -1},
-    {{17, 16, 15, 14, 13}, -1}, {{13, 14, 28, 42, 4}, -1}, {{13, 1, 2, 3, 4}, 4},
-    {{13, 25, 37, 49, 9}, 5},   {{9, 22, 1, 15, 29}, -1},  {{10, 23, 1, 15, 29}, 8},
-    {{1, 14, 28, 41, 3}, 7},    {{1, 14, 27, 41, 2}, 3},   {{13, 26, 39, 52, 12}, 2},
+    {{12, 38, 1, 15, 29}, TwoOfAKind},   {{11, 31, 50, 18, 40}, DoublePair}, {{7, 20, 33, 38, 16}, ThreeOfAKind},
+    {{3, 17, 31, 45, 7}, Street},    {{14, 16, 18, 23, 25}, Flash}, {{12, 38, 20, 33, 7}, FullHouse},
+    {{9, 35, 22, 48, 3}, FourOfAKind},    {{33, 34, 35, 36, 37}, StreetFlash}, {{9, 10, 11, 12, 13}, RoyalFlash},
+    {{8, 9, 10, 11, 12}, StreetFlash},    {{44, 43, 42, 41, 40}, StreetFlash}, {{15, 14, 13, 12, 11}, NoWin},
+    {{17, 16, 15, 14, 13}, NoWin}, {{13, 14, 28, 42, 4}, NoWin}, {{13, 1, 2, 3, 4}, Flash},
+    {{13, 25, 37, 49, 9}, Street},   {{9, 22, 1, 15, 29}, NoWin},  {{10, 23, 1, 15, 29}, TwoOfAKind},
+    {{1, 14, 28, 41, 3}, DoublePair},    {{1, 14, 27, 41, 2}, FullHouse},   {{13, 26, 39, 52, 12}, FourOfAKind},
 };
 
 // A classifier written apart from the evaluator: rank 0 is the Two, 12 the Ace; it groups
-// equal ranks and reads the shape of the groups. Rows as the payout table numbers them.
-int referenceRow(const Hand& hand) {
+// equal ranks and reads the shape of the groups.
+PayoutRow referenceRow(const Hand& hand) {
     std::map<int, int> rankCounts;
     std::set<int> suits;
     for (CardCode c : hand) {
@@ -42,19 +44,19 @@ int referenceRow(const Hand& hand) {
     const bool flush = suits.size() == 1;
     const bool straight =
         rankCounts.size() == 5 && rankCounts.rbegin()->first - rankCounts.begin()->first == 4;
-    if (straight && flush) return rankCounts.rbegin()->first == 12 ? 0 : 1;
-    if (shape[0] == 4) return 2;
-    if (shape == std::vector<int>{3, 2}) return 3;
-    if (flush) return 4;
-    if (straight) return 5;
-    if (shape[0] == 3) return 6;
-    if (shape == std::vector<int>{2, 2, 1}) return 7;
+    if (straight && flush) return rankCounts.rbegin()->first == 12 ? RoyalFlash : StreetFlash;
+    if (shape[0] == 4) return FourOfAKind;
+    if (shape == std::vector<int>{3, 2}) return FullHouse;
+    if (flush) return Flash;
+    if (straight) return Street;
+    if (shape[0] == 3) return ThreeOfAKind;
+    if (shape == std::vector<int>{2, 2, 1}) return DoublePair;
     if (shape[0] == 2) {
         for (auto [rank, count] : rankCounts) {
-            if (count == 2 && rank >= 9) return 8;  // Jacks (9) or better
+            if (count == 2 && rank >= 9) return TwoOfAKind;  // Jacks (9) or better
         }
     }
-    return -1;
+    return NoWin;
 }
 }  // namespace
 
@@ -77,7 +79,7 @@ TEST(HandEvaluator, OrderOfTheFiveCodesNeverMatters) {
 }
 
 TEST(HandEvaluator, EveryHandScoresAsTheReferenceAndAsTheStandardCounts) {
-    std::array<long, 10> counts{}, reference{};  // index row + 1
+    std::array<long, 10> counts{}, reference{};  // by row, no win last
     Hand h{};
     for (int a = 1; a <= 52; ++a)
         for (int b = a + 1; b <= 52; ++b)
@@ -85,43 +87,34 @@ TEST(HandEvaluator, EveryHandScoresAsTheReferenceAndAsTheStandardCounts) {
                 for (int d = c + 1; d <= 52; ++d)
                     for (int e = d + 1; e <= 52; ++e) {
                         h = {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)};
-                        const int row = payoutRow(h);
-                        const int expected = referenceRow(h);
-                        ++counts[row + 1];
-                        ++reference[expected + 1];
+                        const PayoutRow row = payoutRow(h);
+                        const PayoutRow expected = referenceRow(h);
+                        ++counts[rowIndex(row)];
+                        ++reference[rowIndex(expected)];
                         if (row != expected) {
                             FAIL() << a << "," << b << "," << c << "," << d << "," << e << ": row "
-                                   << row << ", reference " << expected;
+                                   << rowIndex(row) << ", reference " << rowIndex(expected);
                         }
                     }
     EXPECT_EQ(counts, reference);
     // Standard counts with the Ace high only: the four Ace-to-Five runs of one suit are
     // flushes, the other Ace-to-Five runs win nothing.
     const std::array<long, 10> standard{
-        2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 - 123552 - 337920,
-        4,
-        32,
-        624,
-        3744,
-        5112,
-        9180,
-        54912,
-        123552,
-        337920};
+        4,     32,    624,    3744,   5112, 9180, 54912, 123552, 337920,
+        2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 - 123552 - 337920};
     EXPECT_EQ(reference, standard);
 }
 
 TEST(HandEvaluator, ARepeatedCodeFromADamagedDeckStillGivesARow) {
     // Codes that repeat are counted once; the freed places read as 0.
-    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), 4);      // the zero counts as a heart
-    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), 4);       // a heart and four zeros
-    EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), 2);  // four empty places are four equal ranks
-    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), 3);     // the Twos over three empty places
+    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), Flash);     // the zero counts as a heart
+    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), Flash);      // a heart and four zeros
+    EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), FourOfAKind);  // four empty places are four equal ranks
+    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), FullHouse);    // the Twos over three empty places
     // No byte value reads outside the evaluator's tables.
     for (int v = 0; v < 256; ++v) {
-        const int row = payoutRow({CardCode(v), 2, 3, 4, 255});
-        EXPECT_GE(row, -1);
-        EXPECT_LE(row, 8);
+        const PayoutRow row = payoutRow({CardCode(v), 2, 3, 4, 255});
+        EXPECT_LE(rowIndex(row), rowIndex(NoWin));
     }
 }
 
@@ -129,19 +122,19 @@ TEST(EvaluateHand, HighlightsTheWinningRowAndPaysWhatItShows) {
     PayoutAmounts table;
     table.Cost(7);
     EXPECT_EQ(Module::EvaluateHand(table, 12, 38, 20, 33, 7), 245);  // Full house
-    EXPECT_EQ(table.highlightedRow(), 3);
+    EXPECT_EQ(table.highlightedRow(), FullHouse);
 
     table.Cost(100);
     EXPECT_EQ(Module::EvaluateHand(table, 9, 10, 11, 12, 13), 100000);  // Royal flash
-    EXPECT_EQ(table.highlightedRow(), 0);
+    EXPECT_EQ(table.highlightedRow(), RoyalFlash);
 }
 
 TEST(EvaluateHand, ANoWinLeavesTheTableUntouched) {
     PayoutAmounts table;
     table.sWin(0);
     EXPECT_EQ(Module::EvaluateHand(table, 9, 22, 1, 15, 29), 0);
-    EXPECT_EQ(table.highlightedRow(), -1);
+    EXPECT_EQ(table.highlightedRow(), NoWin);
     table.sWin(3);
     EXPECT_EQ(Module::EvaluateHand(table, 15, 14, 13, 12, 11), 0);
-    EXPECT_EQ(table.highlightedRow(), 2);  // no call: the deal is what clears it
+    EXPECT_EQ(table.highlightedRow(), FourOfAKind);  // no call: the deal is what clears it
 }

@@ -166,7 +166,7 @@ TEST_F(HandPlayTest, APairOfJacksPaysBackTheBet) {
     play.dealClicked();
     ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
     EXPECT_EQ(play.balance(), "2000");
-    EXPECT_EQ(table.highlightedRow(), 8);
+    EXPECT_EQ(table.highlightedRow(), PayoutRow::TwoOfAKind);
     EXPECT_EQ(view.visibleBacks(), 44) << "three cards drawn, three backs gone";
     EXPECT_FALSE(view.backVisible[47]);
     EXPECT_FALSE(view.backVisible[45]);
@@ -192,7 +192,7 @@ TEST_F(HandPlayTest, AHandWithoutAWinOpensNothing) {
     EXPECT_TRUE(view.doubleUpWins.empty());
     EXPECT_EQ(play.balance(), "1999");
     EXPECT_EQ(view.pausesStarted, 1);
-    EXPECT_EQ(table.highlightedRow(), -1);
+    EXPECT_EQ(table.highlightedRow(), PayoutRow::NoWin);
 }
 
 TEST_F(HandPlayTest, LosingTheLastCoins) {

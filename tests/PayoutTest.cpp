@@ -27,10 +27,13 @@ TEST(PayoutAmounts, CostShowsTheMultipliersTimesTheBet) {
 
 TEST(PayoutAmounts, SWinHighlightsOneRowOrNone) {
     PayoutAmounts table;
+    using enum PayoutRow;
     struct Case {
-        int index, row;
+        int index;
+        PayoutRow row;
     };
-    for (const Case c : {Case{9, 8}, {1, 0}, {0, -1}, {10, -1}, {255, -1}, {4, 3}}) {
+    for (const Case c : {Case{9, TwoOfAKind}, {1, RoyalFlash}, {0, NoWin}, {10, NoWin},
+                         {255, NoWin}, {4, FullHouse}}) {
         table.sWin(c.index);
         EXPECT_EQ(table.highlightedRow(), c.row) << c.index;
     }
