@@ -6,6 +6,7 @@
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,10 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Deck deck;
     Standart pictures(app.devicePixelRatio());
+    // The game outlives its windows: the card table is built by the splash and shows it.
+    HandPlay play(deck, random, clock);
 
-    auto* splash = new StartingForm({random, clock, deck, pictures});
+    auto* splash = new StartingForm({random, clock, deck, pictures}, play);
     splash->show();
     return app.exec();
 }

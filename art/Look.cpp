@@ -8,21 +8,41 @@
 #include <QWidget>
 #include <cmath>
 
+namespace {
+// Faces that stand in for the design's: Wine's Tahoma Bold is bold in name and width only and
+// draws with regular strokes, so bold Tahoma is DejaVu Sans Condensed Bold, which measures
+// within a pixel of it at every size used; Impact, a heavy condensed face, is Liberation Sans
+// Narrow Bold.
+struct StandIn {
+    const char* family;
+    bool bold;
+    const char* standInFamily;
+    const char* styleName;
+};
+constexpr StandIn kStandIns[] = {
+    {"Tahoma", true, "DejaVu Sans", "Condensed Bold"},
+    {"Impact", false, "Liberation Sans Narrow", "Bold"},
+};
+}  // namespace
+
 QFont designFont(const QString& family, double points, bool bold) {
     QFont font(family);
+    for (const StandIn& s : kStandIns) {
+        if (family == QLatin1String(s.family) && bold == s.bold) {
+            font.setFamily(QString::fromLatin1(s.standInFamily));
+            font.setStyleName(QString::fromLatin1(s.styleName));
+            bold = true;
+        }
+    }
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }
 
 void registerDesignFonts() {
-    // fontconfig does not search Wine's own fonts.
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "symbol.ttf"}) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-        if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
-    // A bare "Impact" can resolve to a dingbat face; a condensed bold sans is close to it.
-    QFont::insertSubstitutions("Impact", {"DejaVu Sans Condensed", "Liberation Sans"});
+    // fontconfig does not search Wine's own fonts; only the regular Tahoma is used from there.
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans"});
 }

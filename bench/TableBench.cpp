@@ -30,7 +30,8 @@ struct Table {
     SystemClock clock;
     Deck deck;
     Standart pictures{1.0};
-    Form1 form{{random, clock, deck, pictures}};
+    HandPlay play{deck, random, clock};
+    Form1 form{{random, clock, deck, pictures}, play};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand

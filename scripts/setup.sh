@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
-  fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
+  fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
 )
 if [[ ${1:-} == bench ]]; then
   packages+=(xvfb xdotool x11-utils time)

@@ -6,21 +6,26 @@
 
 BetBox::BetBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(3);
+    // A plain white box filling its place, without the style's frame and focus ring.
+    setFrame(false);
+    setTextMargins(0, 0, 2, 0);
     // Pasted text is held to digits too.
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this));
 }
 
 void BetBox::keyPressEvent(QKeyEvent* event) {
-    // Characters other than the digits and backspace are dropped, Enter included; keys that
-    // type nothing (arrows, Delete, Home) work as usual.
+    // Only characters other than digits are dropped, and Enter. Editing keys type nothing
+    // printable (Delete carries "\x7f" under X11, the clipboard keys control characters) and
+    // work as usual.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString text = event->text();
-    if (!text.isEmpty()) {
-        const QChar c = text.front();
-        const bool allowed = (c >= '0' && c <= '9') || c == QChar(8);
-        if (!allowed) {
-            event->accept();
-            return;
-        }
+    const bool typesNonDigit = !command && !text.isEmpty() && text.front().isPrint() &&
+                               !(text.front() >= '0' && text.front() <= '9');
+    if (enter || typesNonDigit) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -41,5 +46,10 @@ void BetBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void BetBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // Another window (a question box, the double-up window) or a menu taking the focus is not
+    // the player leaving the box.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
     emit lostFocus();
 }

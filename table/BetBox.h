@@ -4,7 +4,8 @@
 #include <QLineEdit>
 
 // The bet box: up to three digits, the whole text selected when it takes the focus, and a
-// signal when it loses the focus, which runs the bet validation.
+// signal when the focus moves from it to another control of its window, which runs the bet
+// validation.
 class BetBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -26,10 +26,26 @@ constexpr std::uint32_t kGrey = 0x00808080;
 
 QString productName() { return QString::fromUtf8(version::ProductName); }
 
+// The hold keys are physical keys: the digit row's 1 to 5 and the keypad's 1 to 5, whatever
+// the layout and the modifiers type on them. Their scan codes as X11 and Wayland number them
+// (evdev plus 8); where the platform gives none, the key code decides.
+int holdPositionOfKey(const QKeyEvent* event) {
+    constexpr quint32 kDigitRow[kHandSize] = {10, 11, 12, 13, 14};
+    constexpr quint32 kKeypad[kHandSize] = {87, 88, 89, 83, 84};
+    if (const quint32 scan = event->nativeScanCode()) {
+        for (int i = 0; i < kHandSize; ++i) {
+            if (scan == kDigitRow[i] || scan == kKeypad[i]) return i;
+        }
+        return -1;
+    }
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) return event->key() - Qt::Key_1;
+    return -1;
+}
+
 }  // namespace
 
-Form1::Form1(const GameServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
+    : QMainWindow(parent), services_(services), play_(play) {
     setObjectName("Form1");
     setWindowTitle(productName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,8 +63,7 @@ Form1::Form1(const GameServices& services, QWidget* parent)
 
     createControls();
     createMenus();
-    play_ = std::make_unique<HandPlay>(services_.deck, services_.random, services_.clock, *Pravila1,
-                                       static_cast<TableView&>(*this));
+    play_.attach(*Pravila1, static_cast<TableView&>(*this));
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -73,10 +88,7 @@ Form1::Form1(const GameServices& services, QWidget* parent)
     ucDeal1->setFocus();
 }
 
-Form1::~Form1() {
-    // The controls outlive the play of a hand by a moment; nothing they signal may reach it.
-    disconnect(Text1, nullptr, this, nullptr);
-}
+Form1::~Form1() = default;
 
 void Form1::createControls() {
     QWidget* client = centralWidget();
@@ -111,7 +123,7 @@ void Form1::createControls() {
     setTextColour(Text1, bgr(0x00000000));
     setBaseColour(Text1, bgr(kWhite));
     connect(Text1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { play_->betEdited(text.toStdString()); });
+            [this](const QString& text) { play_.betEdited(text.toStdString()); });
     connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
 
     CardJacket[kStackBacks] =
@@ -122,12 +134,12 @@ void Form1::createControls() {
         imgCard[i] = new ImageBox(client, QStringLiteral("imgCard(%1)").arg(i),
                                   twipsRect(360 + 1620 * i, 2640, 1065, 1440));
         imgCard[i]->setToolTip(QStringLiteral("Press key '%1'").arg(i + 1));
-        connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_->cardClicked(i); });
+        connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_.cardClicked(i); });
 
         ucButton1[i] = new ucButton(client);
         ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
         ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
-        connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_->holdClicked(i); });
+        connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_.holdClicked(i); });
     }
 
     ucDeal1 = new ucDeal(client);
@@ -150,31 +162,34 @@ void Form1::createStack() {
     }
 }
 
-void Form1::sMix() { play_->sMix(); }
+void Form1::sMix() { play_.sMix(); }
 
-void Form1::Text1_LostFocus() { play_->Text1_LostFocus(); }
+void Form1::Text1_LostFocus() { play_.Text1_LostFocus(); }
 
 void Form1::dealClicked() {
     // The focus leaves the bet box first, so a bet being typed is validated before the deal.
     ucDeal1->setFocus();
-    play_->dealClicked();
+    play_.dealClicked();
 }
 
 void Form1::Timer1_Timer() {
     Timer1->stop();
-    play_->pauseEnded();
+    play_.pauseEnded();
 }
 
 bool Form1::previewKey(QKeyEvent* event) {
-    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat() &&
-        event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
-        play_->numberKeyReleased(event->key() - Qt::Key_1);
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) {
+        if (const int position = holdPositionOfKey(event); position >= 0) {
+            play_.numberKeyReleased(position);
+        }
     }
     return false;  // every key goes on to the focused control
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!play_->closeRequested()) {
+    // Closing the window is leaving the bet box too: a bet being typed is validated first.
+    if (Text1->hasFocus()) Text1_LostFocus();
+    if (!play_.closeRequested()) {
         event->ignore();
         return;
     }

@@ -3,7 +3,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 #include "table/GameServices.h"
 #include "table/HandPlay.h"
@@ -29,7 +28,8 @@ public:
     static constexpr int kClientWidthTwips = 8295;
     static constexpr int kClientHeightTwips = 5415;
 
-    explicit Form1(const GameServices& services, QWidget* parent = nullptr);
+    // The window shows the game that the play of a hand keeps; the play outlives it.
+    Form1(const GameServices& services, HandPlay& play, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The shuffle: a new deck, every back of the stack shown, the five cards face down.
@@ -37,7 +37,7 @@ public:
     // The bet validation.
     void Text1_LostFocus();
 
-    HandPlay& play() { return *play_; }
+    HandPlay& play() { return play_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
 
@@ -82,7 +82,7 @@ private:
     void endProgram() override;
 
     GameServices services_;
-    std::unique_ptr<HandPlay> play_;
+    HandPlay& play_;
     int backDesign_ = 0;
     KeyPreview* keyPreview_ = nullptr;
 

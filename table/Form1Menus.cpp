@@ -33,7 +33,7 @@ void Form1::createMenus() {
     Mnu_Rules = action(Mnu2, "Mnu_Rules", "Rules...");
     Mnu_About = action(Mnu2, "Mnu_About", "About...", Qt::Key_F1);
 
-    connect(Mnu_New, &QAction::triggered, this, [this] { play_->newGameCommand(); });
+    connect(Mnu_New, &QAction::triggered, this, [this] { play_.newGameCommand(); });
     connect(Mnu_Load, &QAction::triggered, this, [this] { openSaveLoadWindow("Load game"); });
     connect(Mnu_Save, &QAction::triggered, this, [this] { openSaveLoadWindow("Save game"); });
     // "Alt+F4" is only text here: the window system's close command ends in the same place.

@@ -6,25 +6,35 @@
 #include "cards/Module.h"
 #include "cards/NumberText.h"
 
+HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock)
+    : deck_(deck), random_(random), clock_(clock) {}
+
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
                    TableView& view)
-    : deck_(deck), random_(random), clock_(clock), table_(table), view_(view) {}
+    : HandPlay(deck, random, clock) {
+    attach(table, view);
+}
+
+void HandPlay::attach(PayoutTable& table, TableView& view) {
+    table_ = &table;
+    view_ = &view;
+}
 
 void HandPlay::sMix() {
     deck_.shuffle(random_, clock_, [this](int position) {
-        if (position <= kStackBacks) view_.setBackVisible(position, true);
+        if (position <= kStackBacks) view_->setBackVisible(position, true);
     });
-    for (int i = 0; i < kHandSize; ++i) view_.showFaceDown(i);
+    for (int i = 0; i < kHandSize; ++i) view_->showFaceDown(i);
 }
 
 void HandPlay::setBalance(const std::string& text) {
     balance_ = text;
-    view_.showBalance(balance_);
+    view_->showBalance(balance_);
 }
 
 void HandPlay::setBet(const std::string& text) {
     bet_ = text;
-    view_.showBet(bet_);
+    view_->showBet(bet_);
 }
 
 void HandPlay::Text1_LostFocus() {
@@ -39,7 +49,7 @@ void HandPlay::Text1_LostFocus() {
     }
     if (t != bet_) setBet(t);
     betTyped_ = false;
-    table_.Cost(numberOr0(bet_));
+    table_->Cost(numberOr0(bet_));
 }
 
 void HandPlay::dealClicked() {
@@ -61,7 +71,7 @@ void HandPlay::deal() {
     GameChanged = true;
     waitingForDeal_ = false;
     setBetBoxEnabled(false);
-    table_.sWin(0);
+    table_->sWin(0);
     for (int i = 0; i < kHandSize; ++i) setHoldEnabled(i, true);
     addToBalance(-numberOr0(bet_));
     for (int i = 0; i < kHandSize; ++i) takeCardInto(i);
@@ -86,18 +96,18 @@ void HandPlay::draw() {
         codes[i] = static_cast<CardCode>(numberOr0(tags_[i]));
     }
     const double win =
-        Module::EvaluateHand(table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
-    if (win != 0) addToBalance(view_.playDoubleUp(win));
+        Module::EvaluateHand(*table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
+    if (win != 0) addToBalance(view_->playDoubleUp(win));
     Text1_LostFocus();
-    view_.startPause();
+    view_->startPause();
     setDealEnabled(false);
 }
 
 void HandPlay::takeCardInto(int position) {
     const int p = deck_.CurrentCard;
-    if (const int back = backForPosition(p)) view_.setBackVisible(back, false);
+    if (const int back = backForPosition(p)) view_->setBackVisible(back, false);
     const CardCode code = deck_.take();
-    view_.showFace(position, code);
+    view_->showFace(position, code);
     tags_[position] = std::to_string(code);
 }
 
@@ -117,22 +127,22 @@ void HandPlay::toggleHold(int position) { setHolded(position, !held_.at(position
 
 void HandPlay::pauseEnded() {
     if (numberOr0(balance_) <= 0) {
-        if (!view_.askLoseStartNewGame()) {
-            view_.endProgram();
+        if (!view_->askLoseStartNewGame()) {
+            view_->endProgram();
             return;
         }
         startNewGame();
     } else if (deck_.CurrentCard > kReshuffleAbove) {
         sMix();
     }
-    for (int i = 0; i < kHandSize; ++i) view_.showFaceDown(i);
+    for (int i = 0; i < kHandSize; ++i) view_->showFaceDown(i);
     setDealEnabled(true);
-    view_.focusDeal();
+    view_->focusDeal();
     setLoadSaveEnabled(true);
 }
 
 void HandPlay::newGameCommand() {
-    if (view_.askStartNewGame()) startNewGame();
+    if (view_->askStartNewGame()) startNewGame();
 }
 
 void HandPlay::startNewGame() {
@@ -147,11 +157,11 @@ void HandPlay::startNewGame() {
 bool HandPlay::closeRequested() {
     if (!dealEnabled_) return false;  // the pause after a hand
     if (GameChanged) {
-        switch (view_.askSaveGame()) {
+        switch (view_->askSaveGame()) {
             case TableView::SaveAnswer::Cancel:
                 return false;
             case TableView::SaveAnswer::Yes:
-                view_.openSaveWindow();
+                view_->openSaveWindow();
                 break;
             case TableView::SaveAnswer::No:
                 break;
@@ -166,25 +176,25 @@ void HandPlay::addToBalance(double amount) {
 
 void HandPlay::setHoldEnabled(int position, bool enabled) {
     holdEnabled_[position] = enabled;
-    view_.setHoldEnabled(position, enabled);
+    view_->setHoldEnabled(position, enabled);
 }
 
 void HandPlay::setHolded(int position, bool held) {
     held_[position] = held;
-    view_.setHolded(position, held);
+    view_->setHolded(position, held);
 }
 
 void HandPlay::setBetBoxEnabled(bool enabled) {
     betBoxEnabled_ = enabled;
-    view_.setBetBoxEnabled(enabled);
+    view_->setBetBoxEnabled(enabled);
 }
 
 void HandPlay::setDealEnabled(bool enabled) {
     dealEnabled_ = enabled;
-    view_.setDealEnabled(enabled);
+    view_->setDealEnabled(enabled);
 }
 
 void HandPlay::setLoadSaveEnabled(bool enabled) {
     loadSaveEnabled_ = enabled;
-    view_.setLoadSaveEnabled(enabled);
+    view_->setLoadSaveEnabled(enabled);
 }

@@ -24,8 +24,12 @@ public:
     // game can get there).
     static constexpr int kCardsForAHand = 10;
 
+    // The play lives for the whole run; the card table attaches itself once it is up.
+    HandPlay(Deck& deck, RandomSource& random, const Clock& clock);
     HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
              TableView& view);
+    // The payout table and the view that show this game from now on.
+    void attach(PayoutTable& table, TableView& view);
 
     // The shuffle with its two screen steps: every back shown, the five cards face down.
     void sMix();
@@ -78,8 +82,8 @@ private:
     Deck& deck_;
     RandomSource& random_;
     const Clock& clock_;
-    PayoutTable& table_;
-    TableView& view_;
+    PayoutTable* table_ = nullptr;
+    TableView* view_ = nullptr;
 
     std::string balance_ = kStartingBalance;
     std::string bet_ = "1";

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "Version.h"
 #include "art/LineControl.h"
@@ -22,8 +23,10 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-StartingForm::StartingForm(const GameServices& services, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services) {
+StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      services_(services),
+      play_(play) {
     setObjectName("StartingForm");
     setWindowTitle("Loading");
     setFixedSize(twips(3225), twips(1215));
@@ -60,23 +63,60 @@ StartingForm::StartingForm(const GameServices& services, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     }
 
+    // The timer starts once the splash has been drawn (see paintEvent): the table is built in
+    // one go on this thread, and a splash not yet drawn would stay blank all that time.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &StartingForm::Timer1_Timer);
+}
+
+void StartingForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (table_ || Timer1->isActive()) return;
     Timer1->start();
+    emit painted();
 }
 
 void StartingForm::Timer1_Timer() {
     Timer1->stop();  // once only
-    auto* table = new Form1(services_);
-    table->setAttribute(Qt::WA_DeleteOnClose);
-    connect(table, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
+    table_ = new Form1(services_, play_);
+    table_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        table->move(screen->availableGeometry().center() - table->rect().center());
+        table_->move(screen->availableGeometry().center() - table_->rect().center());
     }
-    table->show();
-    emit mainWindowShown(table);
+    table_->show();
+    emit mainWindowShown(table_);
+    if (table_->windowHandle()->isExposed()) {
+        tableDrawn();
+    } else {
+        table_->windowHandle()->installEventFilter(this);
+    }
+}
+
+bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && table_ && watched == table_->windowHandle() &&
+        table_->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The table draws itself when this event is handled; the splash goes after that.
+        QMetaObject::invokeMethod(this, &StartingForm::tableDrawn, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void StartingForm::tableDrawn() {
+    // A window manager frames the table only once it is mapped; centre the frame, not just
+    // the client area, unless the player has moved the window already.
+    const QMargins frame = table_->windowHandle()->frameMargins();
+    if (!frame.isNull()) {
+        if (const QScreen* screen = table_->screen()) {
+            const QSize outer = table_->size().grownBy(frame);
+            const QPoint topLeft =
+                screen->availableGeometry().center() - QRect(QPoint(), outer).center();
+            table_->move(topLeft);
+        }
+    }
     close();
     deleteLater();
 }

@@ -6,24 +6,35 @@
 #include "table/GameServices.h"
 
 class Form1;
+class HandPlay;
 class QLabel;
 class QTimer;
 
 // The splash shown while the program comes up. As soon as it has been drawn its timer
-// creates and shows the card table, then the splash closes.
+// creates and shows the card table; the splash closes once the table is on the screen.
 class StartingForm : public QWidget {
     Q_OBJECT
 public:
-    explicit StartingForm(const GameServices& services, QWidget* parent = nullptr);
+    StartingForm(const GameServices& services, HandPlay& play, QWidget* parent = nullptr);
 
 signals:
-    // The card table is up; the splash is still on screen and closes right after.
+    // The splash has been drawn; the card table is built right after.
+    void painted();
+    // The card table is shown; the splash is still on screen and closes once the table has
+    // been drawn.
     void mainWindowShown(Form1* table);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Timer1_Timer();
+    void tableDrawn();
 
     GameServices services_;
+    HandPlay& play_;
+    Form1* table_ = nullptr;
     QLabel* Label1 = nullptr;  // "Loading..."
     QLabel* Label2 = nullptr;  // who makes the game
     QLabel* Label3 = nullptr;  // product name and version

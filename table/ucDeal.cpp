@@ -13,12 +13,28 @@ ucDeal::ucDeal(QWidget* parent)
     connect(clickArea(), &ClickArea::released, this, &ucDeal::drawRaised);
 }
 
+namespace {
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+}  // namespace
+
+void ucDeal::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event) && !event->isAutoRepeat()) enterPressed_ = true;
+    event->ignore();
+}
+
+void ucDeal::focusOutEvent(QFocusEvent* event) {
+    enterPressed_ = false;
+    BevelButton::focusOutEvent(event);
+}
+
 void ucDeal::keyReleaseEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || event->isAutoRepeat() || !isEnabled()) {
+    if (!isEnter(event) || event->isAutoRepeat() || !isEnabled() || !enterPressed_) {
         event->ignore();
         return;
     }
+    enterPressed_ = false;
     // The pressed look stays up while the handler runs, the double-up window included.
     drawPressed();
     emit Click();

@@ -11,5 +11,11 @@ public:
     explicit ucDeal(QWidget* parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Enter went down here: only then does its release act.
+    bool enterPressed_ = false;
 };

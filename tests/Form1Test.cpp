@@ -29,18 +29,13 @@ TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
         QRect rect;
     };
     std::vector<Place> places = {
-        {"Pravila1", expectedRect(120, 120, 2175, 1815)},
-        {"Text1", expectedRect(7680, 480, 495, 360)},
-        {"CardJacket(47)", expectedRect(5160, 840, 1065, 1440)},
-        {"CardJacket(46)", expectedRect(5100, 825, 1065, 1440)},
-        {"CardJacket(1)", expectedRect(2400, 150, 1065, 1440)},
-        {"ucDeal1", expectedRect(240, 4800, 7815, 495)},
+        {"Pravila1", {8, 8, 145, 121}},        {"Text1", {512, 32, 33, 24}},
+        {"CardJacket(47)", {344, 56, 71, 96}}, {"CardJacket(46)", {340, 55, 71, 96}},
+        {"CardJacket(1)", {160, 10, 71, 96}},  {"ucDeal1", {16, 320, 521, 33}},
     };
     for (int i = 0; i < 5; ++i) {
-        places.push_back(
-            {QStringLiteral("imgCard(%1)").arg(i), expectedRect(360 + 1620 * i, 2640, 1065, 1440)});
-        places.push_back({QStringLiteral("ucButton1(%1)").arg(i),
-                          expectedRect(240 + 1620 * i, 4200, 1335, 495)});
+        places.push_back({QStringLiteral("imgCard(%1)").arg(i), {24 + 108 * i, 176, 71, 96}});
+        places.push_back({QStringLiteral("ucButton1(%1)").arg(i), {16 + 108 * i, 280, 89, 33}});
     }
     for (const Place& p : places)
         EXPECT_EQ(child(p.name)->geometry(), p.rect) << p.name.toStdString();
@@ -52,19 +47,16 @@ TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
     auto* coins = child<QLabel>("Label1");
     EXPECT_EQ(coins->text(), "2000");
     EXPECT_EQ(coins->toolTip(), "You coins");
-    EXPECT_EQ(coins->geometry().right() + 1, twips(7320 + 720));
-    EXPECT_EQ(coins->y(), twips(120));
+    EXPECT_EQ(coins->geometry().right() + 1, 536);
+    EXPECT_EQ(coins->y(), 8);
     EXPECT_EQ(coins->font().pixelSize(), 21);  // Arial 15.75 bold
     EXPECT_TRUE(coins->font().bold());
-    EXPECT_EQ(QFontInfo(coins->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(coins->font()).family(), "Liberation Sans") << "Arial's metric twin";
     EXPECT_EQ(textColour(coins), bgr(0x00FFFFFF));
 
     auto* dollar = child<QLabel>("Label2");
     EXPECT_EQ(dollar->text(), "$");
-    EXPECT_EQ(dollar->font().pixelSize(), 24);  // Impact 18
-    EXPECT_FALSE(dollar->font().bold());
-    EXPECT_EQ(QFontInfo(dollar->font()).family(), "DejaVu Sans Condensed")
-        << "the condensed stand-in";
+    EXPECT_EQ(dollar->font(), designFont("Impact", 18, false));
     EXPECT_EQ(textColour(dollar), bgr(0x0000C000));
 
     QLineEdit* bet = betBox();
@@ -74,7 +66,7 @@ TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
     EXPECT_TRUE(bet->alignment() & Qt::AlignRight);
     EXPECT_EQ(bet->palette().color(QPalette::Base), bgr(0x00FFFFFF));
     EXPECT_EQ(bet->palette().color(QPalette::Text), bgr(0x00000000));
-    EXPECT_EQ(QFontInfo(bet->font()).family(), "Tahoma");
+    EXPECT_EQ(bet->font(), designFont("Tahoma", 9.75, true)) << "the window's font";
 
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(card(i)->toolTip(), QStringLiteral("Press key '%1'").arg(i + 1));
@@ -122,8 +114,7 @@ TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
     const QString design = QStringLiteral("Jacket(%1)").arg(form->backDesign());
     for (int k = 1; k <= 47; ++k) {
         EXPECT_EQ(back(k)->picture().name, design) << k;
-        EXPECT_EQ(back(k)->pos(), QPoint(twips(5160 - 60 * (47 - k)), twips(840 - 15 * (47 - k))))
-            << k;
+        EXPECT_EQ(back(k)->pos(), QPoint(344 - 4 * (47 - k), 56 - (47 - k))) << k;
     }
     for (int i = 0; i < 5; ++i) EXPECT_EQ(card(i)->picture().name, design);
     for (int i = 0; i < 5; ++i) {
@@ -143,7 +134,8 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         FrozenClock clock;
         Deck deck;
         Standart pictures;
-        Form1 form({random, clock, deck, pictures});
+        HandPlay play(deck, random, clock);
+        Form1 form({random, clock, deck, pictures}, play);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -174,7 +166,8 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     FrozenClock clock;
     Deck deck;
     Standart pictures;
-    auto* splash = new StartingForm({random, clock, deck, pictures});
+    HandPlay play(deck, random, clock);
+    auto* splash = new StartingForm({random, clock, deck, pictures}, play);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -183,7 +176,7 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), version::CompanyName);
     auto* label3 = splash->findChild<QLabel*>("Label3");
     EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
-    EXPECT_EQ(label3->geometry().right() + 1, twips(1890 + 1260)) << "right-aligned";
+    EXPECT_EQ(label3->geometry().right() + 1, 210) << "right-aligned";
 
     std::vector<Form1*> tables;
     bool splashVisibleWhenTableShown = false;

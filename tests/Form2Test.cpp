@@ -59,10 +59,9 @@ TEST_F(Form2Test, PlaceControlsAndCaptions) {
         QRect rect;
     };
     for (const Button& b :
-         {Button{"Command1", "Big", "Press key 'Page Up'", expectedRect(1740, 1680, 1215, 375)},
-          Button{"Command2", "Small", "Press key 'Page Down'", expectedRect(3060, 1680, 1215, 375)},
-          Button{"Command3", "Take coins", "Press key 'Esc'",
-                 expectedRect(4680, 1680, 1215, 375)}}) {
+         {Button{"Command1", "Big", "Press key 'Page Up'", QRect(116, 112, 81, 25)},
+          Button{"Command2", "Small", "Press key 'Page Down'", QRect(204, 112, 81, 25)},
+          Button{"Command3", "Take coins", "Press key 'Esc'", QRect(312, 112, 81, 25)}}) {
         QPushButton* c = button(*w, b.name);
         EXPECT_EQ(c->text(), b.text);
         EXPECT_EQ(c->toolTip(), b.tip);
@@ -72,15 +71,15 @@ TEST_F(Form2Test, PlaceControlsAndCaptions) {
     auto* won = w->findChild<QLabel*>("Label2");
     EXPECT_EQ(won->text(), "You won:");
     EXPECT_EQ(textColour(won), bgr(0x00C0FFC0));
-    EXPECT_EQ(won->geometry().right() + 1, twips(4680 + 915));
+    EXPECT_EQ(won->geometry().right() + 1, 373);
     auto* amountLabel = w->findChild<QLabel*>("Label1");
-    EXPECT_EQ(amountLabel->geometry().right() + 1, twips(5535 + 360));
+    EXPECT_EQ(amountLabel->geometry().right() + 1, 393);
     EXPECT_EQ(amount(*w), "100");
     EXPECT_EQ(row(*w, 0)->picture().name, "Jacket(3)") << "the back in use";
-    EXPECT_EQ(row(*w, 0)->geometry(), expectedRect(2475, 120, 1065, 1440));
+    EXPECT_EQ(row(*w, 0)->geometry(), QRect(165, 8, 71, 96));
     for (int n = 1; n <= 21; ++n) {
         EXPECT_FALSE(row(*w, n)->isVisible());
-        EXPECT_EQ(row(*w, n)->geometry(), expectedRect(120 + 240 * (n - 1), 2160, 1065, 1440));
+        EXPECT_EQ(row(*w, n)->geometry(), QRect(8 + 16 * (n - 1), 144, 71, 96));
     }
 }
 

@@ -30,9 +30,8 @@ TEST(Pravila, LayoutFontAndFrame) {
         EXPECT_EQ(name->pos(), QPoint(4, 6 + 12 * row));
         EXPECT_EQ(amount->y(), 6 + 12 * row);
         EXPECT_EQ(amount->geometry().right() + 1, 142) << "amounts end 2 pixels short of the frame";
-        EXPECT_TRUE(name->font().bold());
-        EXPECT_EQ(name->font().pixelSize(), 11);  // 8.25 pt
-        EXPECT_EQ(QFontInfo(name->font()).family(), "Tahoma");
+        EXPECT_EQ(name->font(), designFont("Tahoma", 8.25, true));
+        EXPECT_LT(name->geometry().right(), 96) << "the name stays left of the separator";
     }
     struct Line {
         const char* name;

@@ -22,7 +22,7 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(services);
+        form = std::make_unique<Form1>(services, play);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -56,10 +56,10 @@ protected:
     void clickHold(int i) const {
         QTest::mouseClick(hold(i)->findChild<ClickArea*>("Label2"), Qt::LeftButton);
     }
-    // A key released where the keyboard focus is, as the keyboard would send it.
-    void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+    // A key pressed and released where the keyboard focus is, as the keyboard sends it.
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-        QTest::keyRelease(target, key, modifiers);
+        QTest::keyClick(target, key, modifiers);
     }
 
     MixingRandom random{2026};
@@ -67,5 +67,6 @@ protected:
     Deck deck;
     Standart pictures{1.0};
     GameServices services{random, clock, deck, pictures};
+    HandPlay play{deck, random, clock};  // outlives the window, as in the program
     std::unique_ptr<Form1> form;
 };

@@ -43,7 +43,7 @@ TEST_F(TablePlayTest, DealShowsTheFacesAndKeepsTheirCodesInTheHoldButtons) {
 TEST_F(TablePlayTest, HoldsToggleByCardButtonAndNumberKeysOnRelease) {
     // Between hands nothing toggles.
     QTest::mouseClick(card(0), Qt::LeftButton);
-    releaseKey(Qt::Key_1);
+    typeKey(Qt::Key_1);
     EXPECT_FALSE(hold(0)->Holded());
 
     clickDeal();
@@ -51,9 +51,9 @@ TEST_F(TablePlayTest, HoldsToggleByCardButtonAndNumberKeysOnRelease) {
     clickHold(1);
     QTest::keyPress(form->focusWidget(), Qt::Key_3);
     EXPECT_FALSE(hold(2)->Holded()) << "nothing before the release";
-    releaseKey(Qt::Key_3);
-    releaseKey(Qt::Key_5, Qt::KeypadModifier);
-    releaseKey(Qt::Key_4, Qt::ControlModifier);  // modifiers are not looked at
+    typeKey(Qt::Key_3);
+    typeKey(Qt::Key_5, Qt::KeypadModifier);
+    typeKey(Qt::Key_4, Qt::ControlModifier);  // modifiers are not looked at
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_4, Qt::NoModifier, "4", true);
     QApplication::sendEvent(form->focusWidget(), &repeat);  // auto-repeat: no toggle
     const bool expected[] = {true, true, true, true, true};
@@ -61,7 +61,7 @@ TEST_F(TablePlayTest, HoldsToggleByCardButtonAndNumberKeysOnRelease) {
         EXPECT_EQ(hold(i)->Holded(), expected[i]) << i;
         EXPECT_EQ(textColour(hold(i)->caption()), bgr(0x0000FFFF)) << "yellow " << i;
     }
-    releaseKey(Qt::Key_1);
+    typeKey(Qt::Key_1);
     EXPECT_FALSE(hold(0)->Holded());
 }
 
@@ -121,8 +121,8 @@ TEST_F(TablePlayTest, EnterOnDealDealsAndDrawsWithThePressedLookDuringTheDoubleU
     deal()->setFocus();
     QTest::keyClick(deal(), Qt::Key_Return);
     EXPECT_FALSE(form->play().WaitingForDeal());
-    releaseKey(Qt::Key_1);
-    releaseKey(Qt::Key_2);
+    typeKey(Qt::Key_1);
+    typeKey(Qt::Key_2);
     bool pressedWhileOpen = false;
     whenModalOpens([&](QWidget* modal) {
         pressedWhileOpen = deal()->looksPressed();
@@ -199,7 +199,7 @@ TEST_F(TablePlayTest, NewGameKeepsTheHoldsOfTheHandInPlay) {
     EXPECT_TRUE(hold(2)->Holded());
     EXPECT_TRUE(hold(2)->Enabled());
     EXPECT_FALSE(form->findChild<QAction*>("Mnu_Load")->isEnabled());
-    releaseKey(Qt::Key_3);
+    typeKey(Qt::Key_3);
     EXPECT_TRUE(hold(2)->Holded()) << "number keys wait for the deal";
 }
 

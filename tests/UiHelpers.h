@@ -81,7 +81,3 @@ inline std::shared_ptr<QString> closeNextDialog(const char* className = nullptr)
         className);
     return caption;
 }
-
-inline QRect expectedRect(int left, int top, int width, int height) {
-    return twipsRect(left, top, width, height);
-}

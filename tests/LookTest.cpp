@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "art/Look.h"
+
+namespace {
+// How much ink a text leaves: the summed grey of its pixels, white on black.
+long ink(const QFont& font, const QString& text) {
+    QImage image(200, 40, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(2, 30, text);
+    painter.end();
+    long sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) sum += line[x];
+    }
+    return sum;
+}
+}  // namespace
+
+TEST(DesignFonts, BoldTextLooksBoldBesideRegularTextAtEverySizeUsed) {
+    struct Case {
+        const char* family;
+        double points;
+        const char* text;
+    };
+    for (const Case c : {Case{"Tahoma", 8.25, "Three of a kind"},
+                         {"Tahoma", 9.75, "Hold"},
+                         {"Tahoma", 9.75, "You won:"},
+                         {"Tahoma", 14.25, "Deal"},
+                         {"Arial", 15.75, "2000"}}) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + " " + c.text);
+        const QFont bold = designFont(c.family, c.points, true);
+        const QFont regular = designFont(c.family, c.points, false);
+        EXPECT_TRUE(bold.bold());
+        EXPECT_EQ(bold.pixelSize(), regular.pixelSize());
+        // A bold face in name only leaves about the ink of the regular one.
+        EXPECT_GT(ink(bold, c.text), ink(regular, c.text) * 13 / 10);
+    }
+}
+
+TEST(DesignFonts, BoldTahomaKeepsTheWidthTheLayoutsWereMadeFor) {
+    // Widths the layouts give these captions ("Hold" 420 twips, "You won:" 915, "Deal" 630),
+    // and Tahoma Bold's for a payout name, within two pixels.
+    struct Case {
+        double points;
+        const char* text;
+        int width;
+    };
+    for (const Case c : {Case{8.25, "Three of a kind", 83},
+                         {9.75, "Hold", 28},
+                         {9.75, "You won:", 61},
+                         {14.25, "Deal", 42}}) {
+        SCOPED_TRACE(c.text);
+        const int width =
+            QFontMetrics(designFont("Tahoma", c.points, true)).horizontalAdvance(c.text);
+        EXPECT_NEAR(width, c.width, 2);
+    }
+}
+
+TEST(DesignFonts, TheDollarSignIsHeavyAndCondensed) {
+    const QFont dollar = designFont("Impact", 18, false);
+    const QFont plain = designFont("Arial", 18, false);
+    EXPECT_EQ(dollar.pixelSize(), 24);
+    const int dollarWidth = QFontMetrics(dollar).horizontalAdvance("$");
+    const int plainWidth = QFontMetrics(plain).horizontalAdvance("$");
+    EXPECT_LT(dollarWidth, plainWidth) << "condensed";
+    // Heavier strokes: more ink for each pixel of width.
+    EXPECT_GT(ink(dollar, "$") * 100 / dollarWidth, ink(plain, "$") * 115 / plainWidth);
+}
