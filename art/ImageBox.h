@@ -2,7 +2,7 @@
 #pragma once
 
 #include "art/ClickArea.h"
-#include "cards/Standart.h"
+#include "art/Picture.h"
 
 // A card-sized picture on a window; it can be clicked like a ClickArea.
 class ImageBox : public ClickArea {

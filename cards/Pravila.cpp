@@ -5,11 +5,10 @@
 
 #include "art/LineControl.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "cards/NumberText.h"
 
 namespace {
-constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
-constexpr std::uint32_t kRed = 0x000000FF;
 constexpr int kAmountsRightEdge = 2130;
 
 int rowTop(int row) { return 90 + 180 * row; }
@@ -17,7 +16,7 @@ int rowTop(int row) { return 90 + 180 * row; }
 
 Pravila::Pravila(QWidget* parent) : QWidget(parent) {
     setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
-    setBackground(this, bgr(0x00000000));
+    setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
 
     for (int row = 0; row < kPayoutRows; ++row) {
@@ -29,11 +28,11 @@ Pravila::Pravila(QWidget* parent) : QWidget(parent) {
         Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
         Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
-    new LineControl(this, "Line1", 1440, 120, 1440, 1695, 0x00C0C0C0);
-    new LineControl(this, "Line2", 0, 0, 2175, 0, 0x00FFFFFF);
-    new LineControl(this, "Line5", 0, 1800, 0, 0, 0x00FFFFFF);
-    new LineControl(this, "Line3", 2160, 0, 2160, 1800, 0x00808080);
-    new LineControl(this, "Line4", 0, 1800, 2175, 1800, 0x00808080);
+    new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
+    new LineControl(this, "Line2", 0, 0, 2175, 0, palette::kWhite);
+    new LineControl(this, "Line5", 0, 1800, 0, 0, palette::kWhite);
+    new LineControl(this, "Line3", 2160, 0, 2160, 1800, palette::kGrey);
+    new LineControl(this, "Line4", 0, 1800, 2175, 1800, palette::kGrey);
 
     sWin(0);
     showAmounts();
@@ -57,7 +56,8 @@ void Pravila::Cost(double New_Cost) {
 void Pravila::sWin(std::uint8_t iIndex) {
     amounts_.sWin(iIndex);
     for (int row = 0; row < kPayoutRows; ++row) {
-        const QColor colour = bgr(rowAt(row) == amounts_.highlightedRow() ? kRed : kLightGrey);
+        const QColor colour =
+            bgr(rowAt(row) == amounts_.highlightedRow() ? palette::kRed : palette::kLightGrey);
         setTextColour(Label1[row], colour);
         setTextColour(Label2[row], colour);
     }

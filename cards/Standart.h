@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPixmap>
 #include <QSize>
-#include <QString>
 #include <array>
 
-// A card-sized picture and the name it carries (the card's Russian name for a face).
-struct Picture {
-    QPixmap pixmap;
-    QString name;
-};
+#include "art/Picture.h"
 
 // The picture store: the 52 faces, Card(1) .. Card(52), and five back designs,
 // Jacket(0) .. Jacket(4), each 71 x 96 pixels, rendered once at the screen's device pixel

@@ -6,18 +6,14 @@
 #include "art/ClickArea.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 
-namespace {
-constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
-constexpr std::uint32_t kGrey = 0x00808080;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kSilver = 0x00C0C0C0;
-}  // namespace
+using namespace palette;
 
 BevelButton::BevelButton(QWidget* parent, const Design& design) : QWidget(parent), design_(design) {
     const int w = design.widthTwips;
     setFixedSize(twips(w), twips(kHeightTwips));
-    setBackground(this, bgr(0x00404040));
+    setBackground(this, bgr(kDarkGrey));
     setCursor(Qt::PointingHandCursor);
 
     // Outer right and bottom edges one pixel in from the control's edge, inner ones two.
@@ -47,7 +43,7 @@ BevelButton::BevelButton(QWidget* parent, const Design& design) : QWidget(parent
 
 void BevelButton::Enabled(bool New_Enabled) {
     setEnabled(New_Enabled);
-    setCaptionColour(New_Enabled ? kLightGrey : kGrey);
+    setCaptionColour(captionColour(New_Enabled));
 }
 
 void BevelButton::drawRaised() { drawBevel(false); }

@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "art/ImageBox.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
@@ -21,9 +22,6 @@
 #include "table/ucDeal.h"
 
 namespace {
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kGrey = 0x00808080;
-
 QString productName() { return QString::fromUtf8(version::ProductName); }
 
 // The hold keys are physical keys: the digit row's 1 to 5 and the keypad's 1 to 5, whatever
@@ -57,8 +55,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips));
-    setBackground(client, bgr(0x00000000));
-    setTextColour(client, bgr(kWhite));
+    setBackground(client, bgr(palette::kBlack));
+    setTextColour(client, bgr(palette::kWhite));
     setCentralWidget(client);
 
     createControls();
@@ -101,7 +99,7 @@ void Form1::createControls() {
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Arial", 15.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColour(Label1, bgr(kWhite));
+    setTextColour(Label1, bgr(palette::kWhite));
     Label1->setToolTip("You coins");
     Label1->setGeometry(twipsRect(7320, 120, 720, 360));
     fitRight(Label1, twips(7320 + 720));
@@ -110,7 +108,7 @@ void Form1::createControls() {
     Label2->setObjectName("Label2");
     Label2->setFont(designFont("Impact", 18, false));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColour(Label2, bgr(0x0000C000));
+    setTextColour(Label2, bgr(palette::kGreen));
     Label2->setGeometry(twipsRect(8025, 75, 195, 435));
     fitRight(Label2, twips(8025 + 195));
 
@@ -120,8 +118,8 @@ void Form1::createControls() {
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
     Text1->setToolTip("You rate");
-    setTextColour(Text1, bgr(0x00000000));
-    setBaseColour(Text1, bgr(kWhite));
+    setTextColour(Text1, bgr(palette::kBlack));
+    setBaseColour(Text1, bgr(palette::kWhite));
     connect(Text1, &QLineEdit::textEdited, this,
             [this](const QString& text) { play_.betEdited(text.toStdString()); });
     connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
@@ -206,7 +204,7 @@ void Form1::showBet(const std::string& text) { Text1->setText(QString::fromStdSt
 
 void Form1::setBetBoxEnabled(bool enabled) {
     Text1->setEnabled(enabled);
-    setBaseColour(Text1, bgr(enabled ? kWhite : kGrey));
+    setBaseColour(Text1, bgr(enabled ? palette::kWhite : palette::kGrey));
 }
 
 void Form1::setHoldEnabled(int position, bool enabled) { ucButton1[position]->Enabled(enabled); }

@@ -7,6 +7,7 @@
 
 #include "art/ImageBox.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "cards/NumberText.h"
 #include "cards/Standart.h"
 #include "table/KeyPreview.h"
@@ -43,15 +44,15 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     makeToolWindow(this, 6015, 3630);
     // Not centred: a fixed place on the screen, beside the card table.
     setGeometry(twips(5550), twips(285), width(), height());
-    setBackground(this, bgr(0x00000000));
-    setTextColour(this, bgr(0x00FFFFFF));
+    setBackground(this, bgr(palette::kBlack));
+    setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, true));
 
     Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
     Image1[0]->setPicture(back);
-    Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, 0x00C0FFC0);
+    Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, palette::kPaleGreen);
     fitRight(Label2, twips(kWonRightEdge));
-    Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, 0x00FFFFFF);
+    Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, palette::kWhite);
     Command1 = button(this, "Command1", "Big", 1740, "Press key 'Page Up'");
     Command2 = button(this, "Command2", "Small", 3060, "Press key 'Page Down'");
     Command3 = button(this, "Command3", "Take coins", 4680, "Press key 'Esc'");
@@ -106,7 +107,7 @@ bool Form2::previewKey(QKeyEvent* event) {
             return true;  // the press must not reach the dialog's own Esc handling
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (release && Command3->text() != "Close") {
+            if (release && !game_.lost()) {
                 guess(event->key() == Qt::Key_PageUp ? DoubleUp::Guess::Big
                                                      : DoubleUp::Guess::Small);
             }

@@ -10,6 +10,7 @@
 #include "Version.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "table/Form1.h"
 
 namespace {
@@ -17,7 +18,7 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(designFont("Tahoma", 6.75, false));
-    setTextColour(label, bgr(0x00E0E0E0));
+    setTextColour(label, bgr(palette::kLightGrey));
     label->adjustSize();
     return label;
 }
@@ -30,21 +31,21 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget
     setObjectName("StartingForm");
     setWindowTitle("Loading");
     setFixedSize(twips(3225), twips(1215));
-    setBackground(this, bgr(0x00202020));
-    setTextColour(this, bgr(0x00FFFFFF));
+    setBackground(this, bgr(palette::kNearBlack));
+    setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, false));
     setCursor(Qt::WaitCursor);
 
-    new LineControl(this, "Line1(0)", 0, 1215, 0, 0, 0x00FFFFFF);
-    new LineControl(this, "Line1(1)", 0, 1200, 3225, 1200, 0x00808080);
-    new LineControl(this, "Line1(2)", 3210, 1215, 3210, 0, 0x00808080);
-    new LineControl(this, "Line1(3)", 0, 0, 3225, 0, 0x00FFFFFF);
+    new LineControl(this, "Line1(0)", 0, 1215, 0, 0, palette::kWhite);
+    new LineControl(this, "Line1(1)", 0, 1200, 3225, 1200, palette::kGrey);
+    new LineControl(this, "Line1(2)", 3210, 1215, 3210, 0, palette::kGrey);
+    new LineControl(this, "Line1(3)", 0, 0, 3225, 0, palette::kWhite);
 
     Label1 = new QLabel("Loading...", this);
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Arial", 14.25, false));
     Label1->setAlignment(Qt::AlignCenter);
-    setTextColour(Label1, bgr(0x00E0E0E0));
+    setTextColour(Label1, bgr(palette::kLightGrey));
     Label1->adjustSize();
     // Centred on the place the design gives it.
     Label1->move(twipsRect(975, 442, 1275, 330).center() - Label1->rect().center());

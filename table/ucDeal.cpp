@@ -4,11 +4,12 @@
 #include <QKeyEvent>
 
 #include "art/ClickArea.h"
+#include "art/Palette.h"
 
 ucDeal::ucDeal(QWidget* parent)
     : BevelButton(parent, {7815, QStringLiteral("Deal"), 14.25, {3592, 75}, {3607, 90}, 2415}) {
     setFocusPolicy(Qt::StrongFocus);
-    setCaptionColour(0x00E0E0E0);
+    setCaptionColour(palette::captionColour(true));
     connect(clickArea(), &ClickArea::pressed, this, &ucDeal::drawPressed);
     connect(clickArea(), &ClickArea::released, this, &ucDeal::drawRaised);
 }
