@@ -3,6 +3,7 @@
 #include <random>
 
 #include "art/Look.h"
+#include "art/TableStyle.h"
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
@@ -11,7 +12,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new TableStyle);
     registerDesignFonts();
+    // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.
+    QApplication::setFont(designFont("Tahoma", 8.25, false));
 
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());

@@ -36,7 +36,7 @@ const Picture& Standart::Card(int code) {
 
 const Picture& Standart::Jacket(int design) {
     if (design < 0 || design >= kBackDesigns) throw std::out_of_range("no such back design");
-    if (!backsLoaded_) loadBacks();
+    if (backs_[design].pixmap.isNull()) loadBack(design);
     return backs_[design];
 }
 
@@ -65,19 +65,17 @@ void Standart::loadFaces() {
     facesLoaded_ = true;
 }
 
-void Standart::loadBacks() {
-    for (int design = 0; design < kBackDesigns; ++design) {
-        QPixmap pixmap = blankCard(devicePixelRatio_);
-        QPainter painter(&pixmap);
-        paintBackDesign(painter, design, QRectF(QPointF(0, 0), QSizeF(kCardSize)));
-        painter.end();
-        backs_[design] = {pixmap, QStringLiteral("Jacket(%1)").arg(design)};
-    }
-    backsLoaded_ = true;
+void Standart::loadBack(int design) {
+    // One at a time: a run only ever shows the one design drawn at start.
+    QPixmap pixmap = blankCard(devicePixelRatio_);
+    QPainter painter(&pixmap);
+    paintBackDesign(painter, design, QRectF(QPointF(0, 0), QSizeF(kCardSize)));
+    painter.end();
+    backs_[design] = {pixmap, QStringLiteral("Jacket(%1)").arg(design)};
 }
 
 void Standart::close() {
     faces_ = {};
     backs_ = {};
-    facesLoaded_ = backsLoaded_ = false;
+    facesLoaded_ = false;
 }

@@ -8,7 +8,7 @@
 
 // The picture store: the 52 faces, Card(1) .. Card(52), and five back designs,
 // Jacket(0) .. Jacket(4), each 71 x 96 pixels, rendered once at the screen's device pixel
-// ratio. Backs are drawn at their first use; the faces are rendered from the embedded deck
+// ratio. Each back is drawn at its first use; the faces are rendered from the embedded deck
 // all together at the first use of any face.
 class Standart {
 public:
@@ -27,11 +27,10 @@ public:
 
 private:
     void loadFaces();
-    void loadBacks();
+    void loadBack(int design);
 
     qreal devicePixelRatio_;
     bool facesLoaded_ = false;
-    bool backsLoaded_ = false;
     std::array<Picture, 52> faces_;
     std::array<Picture, kBackDesigns> backs_;
 };

@@ -2,15 +2,28 @@
 #include "table/BetBox.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+namespace {
+// Pasted text is held to the digits 0 to 9 too.
+class DigitsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar c : input) {
+            if (c < '0' || c > '9') return Invalid;
+        }
+        return Acceptable;
+    }
+};
+}  // namespace
 
 BetBox::BetBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(3);
     // A plain white box filling its place, without the style's frame and focus ring.
     setFrame(false);
     setTextMargins(0, 0, 2, 0);
-    // Pasted text is held to digits too.
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this));
+    setValidator(new DigitsOnly(this));
 }
 
 void BetBox::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Version.h"
+#include "art/AppIcon.h"
 #include "art/ImageBox.h"
 #include "art/Look.h"
 #include "art/Palette.h"
@@ -49,7 +50,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+    setWindowIcon(appIcon());
     setFont(designFont("Tahoma", 9.75, true));
 
     auto* client = new QWidget(this);
