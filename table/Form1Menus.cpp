@@ -46,7 +46,7 @@ void Form1::createMenus() {
 }
 
 void Form1::openRules() {
-    Form3 rules(this);
+    Form3 rules(services_.pictures, this);
     rules.exec();
 }
 
