@@ -58,7 +58,9 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
 
     Label1 = new QLabel(kTimes + "0", this);
     Label1->setObjectName("Label1");
-    Label1->setFont(designFont("Symbol", 9.75, true));
+    // The Symbol face is symbol-encoded: it draws U+00D7 as its dot operator. A serif face of
+    // the same cut draws the real multiplication sign.
+    Label1->setFont(designFont("Liberation Serif", 9.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(Label1, bgr(0x00C0C0C0));
     Label1->setGeometry(twipsRect(5715, 120, 300, 240));
