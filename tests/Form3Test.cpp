@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +90,9 @@ TEST_F(Form3Test, WindowAndControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(multiplier()->geometry().right() + 1, twips(6015));
     EXPECT_EQ(multiplier()->y(), twips(120));
     EXPECT_EQ(textColour(multiplier()), bgr(0x00C0C0C0));
+    EXPECT_EQ(multiplier()->text(), "\u00D7 1");
+    EXPECT_NE(QFontInfo(multiplier()->font()).family(), "Symbol")
+        << "a symbol-encoded face draws U+00D7 as a dot";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(card(i)->geometry(), expectedRect(120 + 1200 * i, 525, 1065, 1440));
     }
