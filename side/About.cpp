@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPolygon>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>

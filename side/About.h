@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QPolygon>
 #include <array>
 
 class ColourCycle;

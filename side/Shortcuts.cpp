@@ -63,7 +63,7 @@ std::optional<std::string> write(const fs::path& path, const std::string& conten
     return std::nullopt;
 }
 
-bool isFile(const fs::path& path) {
+bool present(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
 }
@@ -184,8 +184,8 @@ fs::path programsFolder(std::string_view xdgDataHome, std::string_view home) {
 }
 
 void refreshMenu(const Folders& folders, std::string_view productName, MenuItems& items) {
-    if (isFile(desktopShortcut(folders, productName))) items[kDesktop] = false;
-    if (isFile(startMenuShortcut(folders, productName))) items[kStartMenu] = false;
+    if (present(desktopShortcut(folders, productName))) items[kDesktop] = false;
+    if (present(startMenuShortcut(folders, productName))) items[kStartMenu] = false;
 }
 
 std::optional<std::string> make(int index, const Folders& folders, const Program& program) {
