@@ -35,11 +35,11 @@ protected:
 
     void open() {
         window = std::make_unique<About>();
+        // The tests tick the colour cycle themselves, before any tick of its own.
+        timer()->stop();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        // The tests tick the colour cycle themselves.
-        timer()->stop();
     }
     template <typename T = QWidget>
     T* child(const char* name) const {
