@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
+  xdg-user-dirs desktop-file-utils
 )
 if [[ ${1:-} == bench ]]; then
   packages+=(xvfb)

@@ -1,11 +1,126 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "side/Form3.h"
 
-#include "art/Look.h"
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
 
-Form3::Form3(QWidget* parent) : QDialog(parent) {
+#include "art/ImageBox.h"
+#include "art/Look.h"
+#include "cards/PayoutTable.h"
+#include "cards/Standart.h"
+#include "side/DropDownList.h"
+#include "table/KeyPreview.h"
+
+namespace {
+// The list runs from the lowest combination up, each with a hand that makes it (a pair of
+// Kings, since only Jacks or better pay).
+struct Example {
+    PayoutRow row;
+    std::array<int, 5> cards;
+};
+constexpr std::array<Example, Form3::kExamples> kExampleHands{{
+    {PayoutRow::TwoOfAKind, {12, 38, 1, 15, 29}},
+    {PayoutRow::DoublePair, {11, 31, 50, 18, 40}},
+    {PayoutRow::ThreeOfAKind, {7, 20, 33, 38, 16}},
+    {PayoutRow::Street, {3, 17, 31, 45, 7}},
+    {PayoutRow::Flash, {14, 16, 18, 23, 25}},
+    {PayoutRow::FullHouse, {12, 38, 20, 33, 7}},
+    {PayoutRow::FourOfAKind, {9, 35, 22, 48, 3}},
+    {PayoutRow::StreetFlash, {33, 34, 35, 36, 37}},
+    {PayoutRow::RoyalFlash, {9, 10, 11, 12, 13}},
+}};
+
+constexpr int kLabelRightEdge = 6015;
+const QString kTimes = QStringLiteral("\u00D7 ");
+}  // namespace
+
+Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(pictures) {
     setObjectName("Form3");
     setWindowTitle("Rules");
     makeToolWindow(this, 6120, 2025);
     setBackground(this, bgr(0x00202020));
+    setFont(designFont("Tahoma", 8.25, true));
+
+    Combo1 = new DropDownList(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setGeometry(twipsRect(720, 120, 1935, 315));
+    setBaseColour(Combo1, bgr(0x00E0E0E0));
+    QPalette palette = Combo1->palette();
+    palette.setColor(QPalette::Button, bgr(0x00E0E0E0));
+    Combo1->setPalette(palette);
+    for (const Example& example : kExampleHands) {
+        const std::string_view name = kRowNames[rowIndex(example.row)];
+        Combo1->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+
+    Label1 = new QLabel(kTimes + "0", this);
+    Label1->setObjectName("Label1");
+    // The Symbol face is symbol-encoded: it draws U+00D7 as its dot operator. A serif face of
+    // the same cut draws the real multiplication sign.
+    Label1->setFont(designFont("Liberation Serif", 9.75, true));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(Label1, bgr(0x00C0C0C0));
+    Label1->setGeometry(twipsRect(5715, 120, 300, 240));
+    fitRight(Label1, twips(kLabelRightEdge));
+
+    for (int i = 0; i < 5; ++i) {
+        imgCard[i] = new ImageBox(this, QStringLiteral("imgCard(%1)").arg(i),
+                                  twipsRect(120 + 1200 * i, 525, 1065, 1440));
+        imgCard[i]->setFocusPolicy(Qt::NoFocus);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    connect(Combo1, &DropDownList::listOpened, this, &Form3::stopStepping);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form3::Combo1_Click);
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+
+    ShowExample(0);
+    Timer1->start(kStepMs);
+
+    Combo1->setFocus();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void Form3::ShowExample(int index) {
+    const Example& example = kExampleHands.at(index);
+    showing_ = true;
+    Combo1->setCurrentIndex(index);
+    showing_ = false;
+    Label1->setText(kTimes + QString::number(kMultipliers[rowIndex(example.row)]));
+    fitRight(Label1, twips(kLabelRightEdge));
+    for (int i = 0; i < 5; ++i) imgCard[i]->setPicture(pictures_.Card(example.cards[i]));
+    NextExample_ = static_cast<std::uint8_t>((index + 1) % kExamples);
+    emit exampleShown(index);
+}
+
+void Form3::Timer1_Timer() { ShowExample(NextExample_); }
+
+bool Form3::stepping() const { return Timer1->interval() != 0; }
+
+void Form3::stopStepping() {
+    // For good: nothing starts the stepping again while the window is open.
+    Timer1->setInterval(0);
+    Timer1->stop();
+}
+
+void Form3::Combo1_Click(int index) {
+    // While the stepping runs the next tick decides what shows; the selection ShowExample
+    // makes itself never leads back into it.
+    if (stepping() || showing_ || index < 0) return;
+    ShowExample(index);
+}
+
+bool Form3::previewKey(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress && Combo1->hasFocus()) stopStepping();
+    if (event->key() != Qt::Key_Escape) return false;
+    // Esc closes the window when it comes up; its press must not close the dialog already.
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
+    return true;
 }

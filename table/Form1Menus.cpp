@@ -4,6 +4,7 @@
 
 #include "side/About.h"
 #include "side/Form3.h"
+#include "side/ShortcutMenu.h"
 #include "table/Form1.h"
 
 void Form1::createMenus() {
@@ -46,7 +47,7 @@ void Form1::createMenus() {
 }
 
 void Form1::openRules() {
-    Form3 rules(this);
+    Form3 rules(services_.pictures, this);
     rules.exec();
 }
 
@@ -55,6 +56,6 @@ void Form1::openAbout() {
     about.exec();
 }
 
-// Shortcut files come with their own work; until then both items stay enabled and do nothing.
-void Form1::RefreshShortcutMenu() {}
-void Form1::MakeShortcut(int) {}
+void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }
+
+void Form1::MakeShortcut(int index) { makeShortcut(index, Mnu_Link, this); }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "side/ShortcutMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "Version.h"
+
+namespace {
+constexpr int kToolTimeoutMs = 3000;
+
+// Runs a helper program with its arguments, no shell in between; its output, or nothing when
+// it is missing or fails.
+QString runTool(const QString& name, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty()) return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(kToolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// GNOME's desktop starts a launcher only once it is marked trusted; others need only the
+// executable bit, and a failure here leaves a working shortcut that asks before it starts.
+void markTrusted(const std::filesystem::path& file) {
+    if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains("GNOME", Qt::CaseInsensitive)) {
+        return;
+    }
+    runTool("gio", {"set", QString::fromStdString(file.string()), "metadata::trusted", "true"});
+}
+
+shortcuts::MenuItems enabledFlags(const std::array<QAction*, 2>& items) {
+    return {items[0]->isEnabled(), items[1]->isEnabled()};
+}
+}  // namespace
+
+shortcuts::Folders userShortcutFolders() {
+    const std::string home = QDir::homePath().toStdString();
+    const QString reported = runTool("xdg-user-dir", {"DESKTOP"});
+    return {shortcuts::desktopFolder(reported.toStdString(), home),
+            shortcuts::programsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(), home)};
+}
+
+shortcuts::Program thisProgram() {
+    return {version::ProductName, QCoreApplication::applicationDirPath().toStdString(),
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
+            version::WebAddress};
+}
+
+void refreshShortcutItems(const std::array<QAction*, 2>& items) {
+    shortcuts::MenuItems enabled = enabledFlags(items);
+    shortcuts::refreshMenu(userShortcutFolders(), version::ProductName, enabled);
+    for (int i = 0; i < 2; ++i) items[i]->setEnabled(enabled[i]);
+}
+
+void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* parent) {
+    const shortcuts::Folders folders = userShortcutFolders();
+    const shortcuts::Program program = thisProgram();
+    if (const auto error = shortcuts::make(index, folders, program)) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(version::ProductName),
+                        QString::fromStdString(*error), QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    if (index == shortcuts::kDesktop) {
+        markTrusted(shortcuts::desktopShortcut(folders, program.productName));
+    }
+    refreshShortcutItems(items);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two "Make shortcut" commands of the card table's menu, for this user and this program.
+#pragma once
+
+#include <array>
+
+#include "side/Shortcuts.h"
+
+class QAction;
+class QWidget;
+
+// The user's desktop folder as the user-dirs tool reports it (~/Desktop when it cannot say),
+// and the applications menu's folder.
+shortcuts::Folders userShortcutFolders();
+// The running program: its name, directory and executable, and the maker's web address.
+shortcuts::Program thisProgram();
+
+// Greys out each command whose shortcut exists already.
+void refreshShortcutItems(const std::array<QAction*, 2>& items);
+// Makes the shortcut of command `index`, then refreshes the commands. A failure is shown to
+// the player and leaves the commands as they are.
+void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* parent);

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "UiHelpers.h"
+#include "art/ImageBox.h"
+#include "cards/PayoutTable.h"
+#include "cards/Standart.h"
+#include "side/Form3.h"
+
+namespace {
+// The example of each list entry: its name, multiplier and cards, lowest combination first.
+struct Entry {
+    const char* name;
+    const char* multiplier;
+    std::array<int, 5> cards;
+};
+const Entry kEntries[] = {
+    {"Two of a kind", "\u00D7 1", {12, 38, 1, 15, 29}},
+    {"Double pair", "\u00D7 2", {11, 31, 50, 18, 40}},
+    {"Three of a kind", "\u00D7 3", {7, 20, 33, 38, 16}},
+    {"Street", "\u00D7 5", {3, 17, 31, 45, 7}},
+    {"Flash", "\u00D7 8", {14, 16, 18, 23, 25}},
+    {"Full house", "\u00D7 35", {12, 38, 20, 33, 7}},
+    {"Four of a kind", "\u00D7 100", {9, 35, 22, 48, 3}},
+    {"Street flash", "\u00D7 500", {33, 34, 35, 36, 37}},
+    {"Royal flash", "\u00D7 1000", {9, 10, 11, 12, 13}},
+};
+
+class Form3Test : public ::testing::Test {
+protected:
+    void SetUp() override { open(); }
+
+    void open() {
+        window = std::make_unique<Form3>(pictures);
+        shown = std::make_unique<QSignalSpy>(window.get(), &Form3::exampleShown);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QComboBox* combo() const { return window->findChild<QComboBox*>("Combo1"); }
+    QLabel* multiplier() const { return window->findChild<QLabel*>("Label1"); }
+    QTimer* timer() const { return window->findChild<QTimer*>("Timer1"); }
+    ImageBox* card(int i) const {
+        return window->findChild<ImageBox*>(QStringLiteral("imgCard(%1)").arg(i));
+    }
+    // Whether the window shows entry `index` whole: the selection, multiplier and cards.
+    void expectShowing(int index) {
+        SCOPED_TRACE(index);
+        const Entry& e = kEntries[index];
+        EXPECT_EQ(combo()->currentIndex(), index);
+        EXPECT_EQ(multiplier()->text(), QString::fromUtf8(e.multiplier));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(card(i)->picture().name, pictures.Card(e.cards[i]).name) << i;
+        }
+    }
+    // Indices ShowExample showed since the last call.
+    std::vector<int> showings() {
+        std::vector<int> seen;
+        for (const QList<QVariant>& call : *shown) seen.push_back(call.at(0).toInt());
+        shown->clear();
+        return seen;
+    }
+
+    Standart pictures{1.0};
+    std::unique_ptr<Form3> window;
+    std::unique_ptr<QSignalSpy> shown;
+};
+}  // namespace
+
+TEST_F(Form3Test, WindowAndControlsStandWhereTheDesignPutsThem) {
+    EXPECT_EQ(window->windowTitle(), "Rules");
+    EXPECT_EQ(window->size(), QSize(408, 135));
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool) << "not in the task bar";
+    EXPECT_EQ(window->palette().color(QPalette::Window), bgr(0x00202020));
+    EXPECT_EQ(combo()->geometry(), expectedRect(720, 120, 1935, 315));
+    EXPECT_EQ(combo()->palette().color(QPalette::Base), bgr(0x00E0E0E0));
+    EXPECT_FALSE(combo()->isEditable());
+    ASSERT_EQ(combo()->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(combo()->itemText(i), kEntries[i].name);
+        EXPECT_EQ(combo()->itemText(i).toStdString(), kRowNames[8 - i]) << "the table, reversed";
+    }
+    EXPECT_EQ(multiplier()->geometry().right() + 1, twips(6015));
+    EXPECT_EQ(multiplier()->y(), twips(120));
+    EXPECT_EQ(textColour(multiplier()), bgr(0x00C0C0C0));
+    EXPECT_EQ(multiplier()->text(), "\u00D7 1");
+    EXPECT_NE(QFontInfo(multiplier()->font()).family(), "Symbol")
+        << "a symbol-encoded face draws U+00D7 as a dot";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(card(i)->geometry(), expectedRect(120 + 1200 * i, 525, 1065, 1440));
+    }
+    EXPECT_TRUE(combo()->hasFocus());
+}
+
+TEST_F(Form3Test, OpensOnTheFirstExampleAndStepsThroughAllNineThenAround) {
+    expectShowing(0);
+    EXPECT_TRUE(window->stepping());
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 1500);
+    showings();
+    for (int n = 1; n <= 9; ++n) {
+        window->Timer1_Timer();
+        expectShowing(n % 9);
+    }
+    EXPECT_EQ(showings(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}))
+        << "each once: the list's own selection does not show it again";
+}
+
+TEST_F(Form3Test, WhileSteppingAChoiceInTheListWaitsForTheNextTick) {
+    window->Timer1_Timer();
+    showings();
+    combo()->setCurrentIndex(6);
+    EXPECT_TRUE(showings().empty());
+    EXPECT_EQ(multiplier()->text(), QString::fromUtf8(kEntries[1].multiplier));
+    window->Timer1_Timer();
+    expectShowing(2);
+}
+
+TEST_F(Form3Test, OpeningTheListStopsTheSteppingForGood) {
+    window->Timer1_Timer();
+    window->Timer1_Timer();
+    combo()->showPopup();
+    combo()->hidePopup();
+    EXPECT_FALSE(window->stepping());
+    EXPECT_FALSE(timer()->isActive());
+    expectShowing(2);
+    showings();
+    combo()->setCurrentIndex(7);  // the player's choice shows at once, and once
+    expectShowing(7);
+    EXPECT_EQ(showings(), std::vector<int>{7});
+    QTest::qWait(50);
+    EXPECT_FALSE(timer()->isActive()) << "nothing starts it again";
+    expectShowing(7);
+}
+
+TEST_F(Form3Test, AnArrowKeyStopsTheSteppingAndShowsTheNewEntry) {
+    window->Timer1_Timer();  // "Double pair"
+    showings();
+    QTest::keyPress(combo(), Qt::Key_Down);
+    EXPECT_FALSE(window->stepping());
+    expectShowing(2);
+    EXPECT_EQ(showings(), std::vector<int>{2});
+    QTest::keyRelease(combo(), Qt::Key_Down);
+    QTest::keyClick(combo(), Qt::Key_Up);
+    expectShowing(1);
+}
+
+TEST_F(Form3Test, EscStopsOnItsWayDownAndClosesOnItsWayUp) {
+    QTest::keyPress(combo(), Qt::Key_Escape);
+    EXPECT_FALSE(window->stepping());
+    EXPECT_TRUE(window->isVisible()) << "the press alone does not close";
+    QTest::keyRelease(combo(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Form3Test, OtherKeysLeaveTheWindowOpen) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_F4, Qt::Key_A}) QTest::keyClick(combo(), key);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Form3Test, EachOpeningStartsAfreshAtTheFirstExample) {
+    window->Timer1_Timer();
+    combo()->showPopup();
+    combo()->hidePopup();
+    combo()->setCurrentIndex(5);
+    window->close();
+    open();
+    expectShowing(0);
+    EXPECT_TRUE(window->stepping());
+    EXPECT_EQ(window->NextExample(), 1);
+}
+
+TEST(Form3Timer, TheRealTimerStepsByItself) {
+    Standart pictures{1.0};
+    Form3 window(pictures);
+    QSignalSpy shown(&window, &Form3::exampleShown);
+    window.findChild<QTimer*>("Timer1")->setInterval(1);  // no waiting 1.5 s for a tick
+    ASSERT_TRUE(shown.wait(2000));
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 1);
+}
