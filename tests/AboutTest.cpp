@@ -69,10 +69,10 @@ TEST_F(AboutTest, AFramelessWindowOfTheDesignsSize) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->windowFlags() & Qt::Tool) << "not in the task bar";
     EXPECT_EQ(window->palette().color(QPalette::Window), bgr(0x00202020));
-    EXPECT_EQ(child("Image3")->geometry(), expectedRect(315, 15, 7260, 300));
-    EXPECT_EQ(child("Image2(0)")->geometry(), expectedRect(7680, 30, 240, 210));
-    EXPECT_EQ(child("Text1")->geometry(), expectedRect(3720, 840, 4095, 4575));
-    EXPECT_EQ(child("Image1")->geometry(), expectedRect(1560, 945, 480, 480));
+    EXPECT_EQ(child("Image3")->geometry(), QRect(21, 1, 484, 20));
+    EXPECT_EQ(child("Image2(0)")->geometry(), QRect(512, 2, 16, 14));
+    EXPECT_EQ(child("Text1")->geometry(), QRect(248, 56, 273, 305));
+    EXPECT_EQ(child("Image1")->geometry(), QRect(104, 63, 32, 32));
     EXPECT_FALSE(child<ImageBox>("Image1")->picture().pixmap.isNull()) << "the icon";
     EXPECT_FALSE(child("Image2(1)")->isVisible());
     EXPECT_FALSE(child("Image2(2)")->isVisible());
@@ -189,7 +189,7 @@ TEST_F(AboutTest, TheLinkOpensTheAddressOnAClick) {
     EXPECT_TRUE(l->font().underline());
     EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(l->toolTip(), ".Orvat project");
-    EXPECT_EQ(l->pos(), QPoint(twips(742), twips(1665)));
+    EXPECT_EQ(l->pos(), QPoint(49, 111));
     QTest::mouseClick(l, Qt::LeftButton);
     EXPECT_EQ(urls.opened, QList<QUrl>{QUrl(version::WebAddress)});
     // A press that leaves the link before its release is no click.

@@ -79,7 +79,7 @@ TEST_F(Form3Test, WindowAndControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(window->size(), QSize(408, 135));
     EXPECT_TRUE(window->windowFlags() & Qt::Tool) << "not in the task bar";
     EXPECT_EQ(window->palette().color(QPalette::Window), bgr(0x00202020));
-    EXPECT_EQ(combo()->geometry(), expectedRect(720, 120, 1935, 315));
+    EXPECT_EQ(combo()->geometry(), QRect(48, 8, 129, 21));
     EXPECT_EQ(combo()->palette().color(QPalette::Base), bgr(0x00E0E0E0));
     EXPECT_FALSE(combo()->isEditable());
     ASSERT_EQ(combo()->count(), 9);
@@ -87,14 +87,14 @@ TEST_F(Form3Test, WindowAndControlsStandWhereTheDesignPutsThem) {
         EXPECT_EQ(combo()->itemText(i), kEntries[i].name);
         EXPECT_EQ(combo()->itemText(i).toStdString(), kRowNames[8 - i]) << "the table, reversed";
     }
-    EXPECT_EQ(multiplier()->geometry().right() + 1, twips(6015));
-    EXPECT_EQ(multiplier()->y(), twips(120));
+    EXPECT_EQ(multiplier()->geometry().right() + 1, 401);
+    EXPECT_EQ(multiplier()->y(), 8);
     EXPECT_EQ(textColour(multiplier()), bgr(0x00C0C0C0));
     EXPECT_EQ(multiplier()->text(), "\u00D7 1");
     EXPECT_NE(QFontInfo(multiplier()->font()).family(), "Symbol")
         << "a symbol-encoded face draws U+00D7 as a dot";
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(card(i)->geometry(), expectedRect(120 + 1200 * i, 525, 1065, 1440));
+        EXPECT_EQ(card(i)->geometry(), QRect(8 + 80 * i, 35, 71, 96));
     }
     EXPECT_TRUE(combo()->hasFocus());
 }
