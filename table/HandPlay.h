@@ -6,6 +6,7 @@
 
 #include "cards/Deck.h"
 #include "cards/PayoutTable.h"
+#include "table/StoredGame.h"
 #include "table/TableView.h"
 
 inline constexpr int kHandSize = 5;
@@ -62,6 +63,13 @@ public:
     const std::string& tag(int position) const { return tags_.at(position); }
     const Deck& deck() const { return deck_; }
 
+    // The game as it stands, to be kept.
+    StoredGame storedGame() const;
+    // Takes a kept game back, in this order: the balance, the bet with its validation, the
+    // deck position, the deck (or a shuffle when the game holds none), the stack of backs.
+    // A game with a problem() is refused and changes nothing. GameChanged is left alone.
+    bool restore(const StoredGame& game);
+
 private:
     void deal();
     void draw();
@@ -74,6 +82,7 @@ private:
     void setLoadSaveEnabled(bool enabled);
     void addToBalance(double amount);
     void startNewGame();
+    void rebuildStack();
 
     Deck& deck_;
     RandomSource& random_;
