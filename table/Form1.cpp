@@ -257,7 +257,7 @@ void Form1::openSaveWindow() { openSaveLoadWindow("Save game"); }
 void Form1::endProgram() { emit programEndRequested(); }
 
 void Form1::openSaveLoadWindow(const QString& caption) {
-    Form4 window(this);
+    Form4 window(*play_, savePath_, this);
     window.setWindowTitle(caption);
     window.exec();
 }
