@@ -49,12 +49,14 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
 
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
+    List1->setFont(font());  // some styles give item views a font of their own
     List1->setGeometry(twipsRect(120, 480, 2535, 2010));
     setBaseColour(List1, bgr(0x00FFFFFF));
     setTextColour(List1, bgr(0x00000000));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
+    Text1->setFont(font());
     Text1->setReadOnly(true);
     Text1->setGeometry(twipsRect(120, 120, 2535, 285));
     setBaseColour(Text1, bgr(kLightGrey));

@@ -21,7 +21,12 @@ bool writable(const QString& folder) {
 }  // namespace
 
 QString locateSavePath() {
-    const QString besideProgram = saveFolderIn(QCoreApplication::applicationDirPath());
+    return locateSavePath(QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString locateSavePath(const QString& programFolder, const QString& dataFolder) {
+    const QString besideProgram = saveFolderIn(programFolder);
     if (writable(besideProgram)) return besideProgram;
-    return saveFolderIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return saveFolderIn(dataFolder);
 }

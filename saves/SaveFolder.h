@@ -7,3 +7,5 @@
 // folder can be made and written to; otherwise, as in a system-wide install, "Save" in the
 // player's own data folder.
 QString locateSavePath();
+// The same choice between a program folder and a data folder.
+QString locateSavePath(const QString& programFolder, const QString& dataFolder);

@@ -8,6 +8,7 @@
 
 #include "TableFixture.h"
 #include "saves/Form4.h"
+#include "saves/SaveFolder.h"
 
 namespace {
 class Form4Test : public TableFixture {
@@ -96,6 +97,10 @@ TEST_F(Form4Test, ControlsStandWhereTheDesignPutsThem) {
         QWidget* control = w->findChild<QWidget*>(p.name);
         ASSERT_NE(control, nullptr) << p.name;
         EXPECT_EQ(control->geometry(), p.rect) << p.name;
+    }
+    for (const char* name : {"Text1", "List1", "Command1", "Label2"}) {
+        EXPECT_EQ(w->findChild<QWidget*>(name)->font().pixelSize(), 11) << name;  // 8.25 pt
+        EXPECT_TRUE(w->findChild<QWidget*>(name)->font().bold()) << name;
     }
     auto* cash = w->findChild<QLabel*>("Label1");
     EXPECT_EQ(cash->text(), "Cash:");
@@ -334,6 +339,16 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         QFile::setPermissions(slotPath(1), QFileDevice::WriteOwner | QFileDevice::ReadOwner);
         QFile::remove(slotPath(1));
     }
+}
+
+TEST_F(Form4Test, SlotsLiveBesideTheProgramWhenThatFolderCanBeWritten) {
+    EXPECT_EQ(locateSavePath(saveFolder.path(), "/data"), saveFolder.path() + "/Save/");
+    EXPECT_TRUE(QDir(saveFolder.path() + "/Save").exists());
+    // A program folder that cannot hold a folder: the player's data folder instead.
+    const QString plainFile = saveFolder.path() + "/program";
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    EXPECT_EQ(locateSavePath(plainFile, saveFolder.path() + "/data"),
+              saveFolder.path() + "/data/Save/");
 }
 
 TEST_F(Form4Test, EscClosesOnItsRelease) {
