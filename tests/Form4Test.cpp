@@ -351,7 +351,8 @@ TEST_F(Form4Test, SlotsLiveBesideTheProgramWhenThatFolderCanBeWritten) {
               saveFolder.path() + "/data/Save/");
 }
 
-TEST_F(Form4Test, EscClosesOnItsRelease) {
+TEST_F(Form4Test, EscOnItsReleaseOrCancelCloseWithoutTouchingTheGame) {
+    form->play().GameChanged = true;
     auto w = openWindow("Load game");
     QTest::keyPress(list(*w), Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible()) << "nothing on the press";
@@ -360,4 +361,10 @@ TEST_F(Form4Test, EscClosesOnItsRelease) {
     EXPECT_TRUE(w->isVisible()) << "nor on an auto-repeat";
     QTest::keyRelease(list(*w), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+
+    w = openWindow("Save game");
+    button(*w, "Command2")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(form->play().GameChanged) << "only the action button clears it";
+    EXPECT_TRUE(QDir(saveFolder.path()).entryList(QDir::Files).isEmpty());
 }
