@@ -25,7 +25,7 @@ FileRead readSmallFile(const std::string& path, std::size_t limit = kProfileFile
 std::string replaceFile(const std::string& path, std::string_view bytes);
 
 // The value of a key (see ProfileText), or fallback when the file, the section or the key is
-// missing, or the file cannot be read.
+// missing, or the file cannot be read or is larger than the limit.
 std::string ReadIni(const std::string& file, std::string_view section, std::string_view key,
                     std::string_view fallback);
 // Stores one key, keeping every other line of the file. Gives false when the file could not

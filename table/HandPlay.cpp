@@ -204,6 +204,9 @@ bool HandPlay::restore(const StoredGame& game) {
     setBalance(game.balance);
     setBet(game.bet);
     Text1_LostFocus();
+    // The bet box shows three characters; a longer kept text ("0050") would show another
+    // bet than the one played, so it is written by its value.
+    if (bet_.size() > kBetDigits) setBet(shortestText(numberOr0(bet_)));
     deck_.CurrentCard = game.currentCard;
     if (game.deck) {
         for (int p = 1; p <= kCardCount; ++p) {

@@ -18,6 +18,7 @@ class HandPlay {
 public:
     static constexpr const char* kStartingBalance = "2000";
     static constexpr int kHighestBet = 100;
+    static constexpr std::size_t kBetDigits = 3;  // what the bet box holds
     static constexpr int kPauseMs = 1500;
     // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left.
     static constexpr int kReshuffleAbove = 41;

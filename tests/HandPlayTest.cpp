@@ -383,7 +383,8 @@ TEST_F(HandPlayTest, ARestoredBetIsValidatedAgainstTheRestoredBalance) {
         const char* validated;
     };
     const Case cases[] = {{"60", "80", "60"},   {"2000", "250", "100"}, {"2000", "0", "1"},
-                          {"2000", "abc", "1"}, {"2000", "", "1"},      {"500", "007", "007"}};
+                          {"2000", "abc", "1"}, {"2000", "", "1"},      {"2000", "0050", "50"},
+                          {"500", "007", "007"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bet);
         StoredGame game;
