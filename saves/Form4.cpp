@@ -1,11 +1,203 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/Form4.h"
 
-#include "art/Look.h"
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
-Form4::Form4(QWidget* parent) : QDialog(parent) {
+#include "Version.h"
+#include "art/Look.h"
+#include "saves/ProfileFile.h"
+#include "saves/SaveFile.h"
+#include "saves/SaveFolder.h"
+#include "table/HandPlay.h"
+#include "table/KeyPreview.h"
+
+namespace {
+constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
+const QString kSaveCaption = QStringLiteral("Save game");
+const QString kLoadCaption = QStringLiteral("Load game");
+
+QString productName() { return QString::fromUtf8(version::ProductName); }
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(twipsRect(2760, top, 1215, 375));
+    return b;
+}
+}  // namespace
+
+Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
+    : QDialog(parent), play_(play) {
     setObjectName("Form4");
     setWindowTitle("Form4");
     makeToolWindow(this, 4095, 2580);
     setBackground(this, bgr(0x00000000));
+    setTextColour(this, bgr(0x00FFFFFF));
+    setFont(designFont("Tahoma", 8.25, true));
+
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setFont(font());  // some styles give item views a font of their own
+    List1->setGeometry(twipsRect(120, 480, 2535, 2010));
+    setBaseColour(List1, bgr(0x00FFFFFF));
+    setTextColour(List1, bgr(0x00000000));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setFont(font());
+    Text1->setReadOnly(true);
+    Text1->setGeometry(twipsRect(120, 120, 2535, 285));
+    setBaseColour(Text1, bgr(kLightGrey));
+    setTextColour(Text1, bgr(0x00000000));
+
+    Command1 = button(this, "Command1", "Command1", 240);
+    Command1->setDefault(true);
+    Command2 = button(this, "Command2", "Cancel", 600);
+
+    Label1 = new QLabel("Cash:", this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(designFont("Tahoma", 9, true));
+    setTextColour(Label1, bgr(kLightGrey));
+    Label1->move(twips(2760), twips(1080));
+    Label1->adjustSize();
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColour(Label2, bgr(kLightGrey));
+    Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
+
+    setTabOrder(List1, Text1);
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    List1->setFocus();
+
+    connect(List1, &QListWidget::currentRowChanged, this, &Form4::List1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+
+    SavePath_ = savePath.isEmpty() ? locateSavePath() : savePath;
+    QDir().mkpath(SavePath_);  // a folder that cannot be made shows when a save is tried
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    // The caption is set by the opener after this; the list waits until the window is up.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
+    Timer1->start();
+}
+
+bool Form4::saving() const { return windowTitle() == kSaveCaption; }
+
+QString Form4::slotFile(int slot) const {
+    return SavePath_ + QString::fromStdString(slotFileName(slot));
+}
+
+int Form4::chosenSlot() const { return List1->currentRow() + 1; }
+
+void Form4::Timer1_Timer() {
+    Timer1->stop();  // once only
+    Command1->setText(saving() ? "Save" : "Load");
+    Command1->setEnabled(saving());
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const bool filled = slotFilled(localPath(slotFile(slot)));
+        List1->addItem(QStringLiteral("Slot %1%2")
+                           .arg(QString::fromStdString(slotName(slot)))
+                           .arg(filled ? "" : " (Empty)"));
+    }
+    List1->setCurrentRow(0);
+}
+
+void Form4::List1_Click() {
+    const int slot = chosenSlot();
+    if (slot < 1) return;
+    Text1->setText(QString::fromStdString(slotName(slot)));
+    // Asked again at each choice: the list lines are not refreshed while the window is open.
+    const std::string file = localPath(slotFile(slot));
+    if (slotFilled(file)) {
+        Label2->setText(QString::fromLatin1(ReadIni(file, "Poker", "Cash", "")));
+        Command1->setEnabled(true);
+    } else {
+        Label2->clear();
+        if (!saving()) Command1->setEnabled(false);
+    }
+}
+
+void Form4::Command1_Click() {
+    if (Text1->text().isEmpty()) {
+        play_.GameChanged = false;
+        return;
+    }
+    if (saving()) {
+        SaveSlot();
+    } else if (windowTitle() == kLoadCaption) {
+        LoadSlot();
+    } else {
+        play_.GameChanged = false;
+    }
+}
+
+void Form4::SaveSlot() {
+    const int slot = chosenSlot();
+    const std::string file = localPath(slotFile(slot));
+    if (slotFilled(file)) {
+        QMessageBox ask(QMessageBox::Question, productName(), "Resave this slot?",
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (ask.exec() != QMessageBox::Yes) {
+            play_.GameChanged = false;
+            return;
+        }
+    }
+    // The old game stays in its slot until the new one is written whole.
+    const std::string reason = writeSlot(file, play_.storedGame());
+    if (!reason.empty()) {
+        // GameChanged stays as it was: closing the program still offers to save.
+        warn(QStringLiteral("Slot %1 could not be saved").arg(Text1->text()), reason);
+        return;
+    }
+    play_.GameChanged = false;
+    accept();
+}
+
+void Form4::LoadSlot() {
+    const SlotRead read = readSlot(localPath(slotFile(chosenSlot())));
+    if (!read.sound() || !play_.restore(read.game)) {
+        warn(QStringLiteral("Slot %1 could not be loaded").arg(Text1->text()),
+             read.sound() ? "the game in it does not fit the table" : read.problem);
+        return;
+    }
+    play_.GameChanged = false;
+    accept();
+}
+
+void Form4::warn(const QString& what, const std::string& reason) {
+    QMessageBox box(QMessageBox::Warning, productName(),
+                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(reason)),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool Form4::previewKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return false;
+    // Acted on when released, so a held key closes once; the press must not reach the
+    // dialog's own Esc handling.
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
+    return true;
 }

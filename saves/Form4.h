@@ -3,10 +3,47 @@
 
 #include <QDialog>
 
-// The save/load window. Its caption, set by the opener before it is shown, says which of the
-// two it does: "Load game" or "Save game".
+class HandPlay;
+class KeyPreview;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// The save/load window: ten slots, a game saved into one or loaded from one. Its caption, set
+// by the opener before it is shown, says which of the two it does: "Load game" or "Save game".
 class Form4 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
+    // savePath: the folder of the slots, ending in a separator; empty for the usual one.
+    Form4(HandPlay& play, const QString& savePath, QWidget* parent = nullptr);
+
+    // Where the slot files are, ending in a separator.
+    const QString& SavePath() const { return SavePath_; }
+
+private:
+    void Timer1_Timer();
+    void List1_Click();
+    void Command1_Click();
+    void SaveSlot();
+    void LoadSlot();
+    bool previewKey(QKeyEvent* event);
+    bool saving() const;
+    QString slotFile(int slot) const;
+    int chosenSlot() const;
+    void warn(const QString& what, const std::string& reason);
+
+    HandPlay& play_;
+    QString SavePath_;
+    KeyPreview* keyPreview_ = nullptr;
+
+    QLineEdit* Text1 = nullptr;       // the name of the chosen slot
+    QListWidget* List1 = nullptr;     // the ten slots, filled or empty
+    QPushButton* Command1 = nullptr;  // loads or saves the chosen slot
+    QPushButton* Command2 = nullptr;  // closes without doing anything
+    QLabel* Label1 = nullptr;         // "Cash:"
+    QLabel* Label2 = nullptr;         // the balance kept in the chosen slot
+    QTimer* Timer1 = nullptr;         // fills the list once the window is up
 };

@@ -63,6 +63,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     createControls();
     createMenus();
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
+    showBalance(play_.balance());
+    showBet(play_.bet());
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -96,7 +98,7 @@ void Form1::createControls() {
     Pravila1->setObjectName("Pravila1");
     Pravila1->move(twips(120), twips(120));
 
-    Label1 = new QLabel("2000", client);
+    Label1 = new QLabel(client);
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Arial", 15.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -115,7 +117,6 @@ void Form1::createControls() {
 
     Text1 = new BetBox(client);
     Text1->setObjectName("Text1");
-    Text1->setText("1");
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
     Text1->setToolTip("You rate");
@@ -270,7 +271,7 @@ void Form1::openSaveWindow() { openSaveLoadWindow("Save game"); }
 void Form1::endProgram() { emit programEndRequested(); }
 
 void Form1::openSaveLoadWindow(const QString& caption) {
-    Form4 window(this);
+    Form4 window(play_, savePath_, this);
     window.setWindowTitle(caption);
     window.exec();
 }

@@ -40,6 +40,9 @@ public:
     HandPlay& play() { return play_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
+    // The folder the save/load window keeps the slots in, ending in a separator; empty for
+    // the usual one.
+    void setSavePath(const QString& folder) { savePath_ = folder; }
 
 signals:
     // The player refused a new game after losing every coin: the program ends at once.
@@ -84,6 +87,7 @@ private:
     GameServices services_;
     HandPlay& play_;
     int backDesign_ = 0;
+    QString savePath_;
     KeyPreview* keyPreview_ = nullptr;
 
     Pravila* Pravila1 = nullptr;                          // what each combination pays for the bet

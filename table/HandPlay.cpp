@@ -198,3 +198,44 @@ void HandPlay::setLoadSaveEnabled(bool enabled) {
     loadSaveEnabled_ = enabled;
     view_->setLoadSaveEnabled(enabled);
 }
+
+StoredGame HandPlay::storedGame() const {
+    StoredGame game;
+    game.balance = balance_;
+    game.bet = bet_;
+    game.currentCard = deck_.CurrentCard;
+    game.deck.emplace();
+    for (int p = 1; p <= kCardCount; ++p) (*game.deck)[p - 1] = deck_(p);
+    return game;
+}
+
+bool HandPlay::restore(const StoredGame& game) {
+    if (!game.problem().empty()) return false;
+    setBalance(game.balance);
+    setBet(game.bet);
+    Text1_LostFocus();
+    // The bet box shows three characters; a longer kept text ("0050") would show another
+    // bet than the one played, so it is written by its value.
+    if (bet_.size() > kBetDigits) setBet(shortestText(numberOr0(bet_)));
+    deck_.CurrentCard = game.currentCard;
+    if (game.deck) {
+        for (int p = 1; p <= kCardCount; ++p) {
+            deck_.set(p, static_cast<CardCode>((*game.deck)[p - 1]));
+        }
+        for (int k = 1; k <= kStackBacks; ++k) view_->setBackVisible(k, false);
+    } else {
+        sMix();
+    }
+    rebuildStack();
+    return true;
+}
+
+void HandPlay::rebuildStack() {
+    // Not the dealing rule: a restored deck at position c shows the backs 2 .. 47 - c, and
+    // dealing catches up with that from back 47 - c on. After a shuffle this shows nothing
+    // new.
+    const int c = deck_.CurrentCard;
+    for (int i = 1; i <= kStackBacks; ++i) {
+        if (c + i < 47 && c < 48) view_->setBackVisible(48 - c - i, true);
+    }
+}

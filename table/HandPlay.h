@@ -6,6 +6,7 @@
 
 #include "cards/Deck.h"
 #include "cards/PayoutTable.h"
+#include "table/StoredGame.h"
 #include "table/TableView.h"
 
 inline constexpr int kHandSize = 5;
@@ -17,6 +18,7 @@ class HandPlay {
 public:
     static constexpr const char* kStartingBalance = "2000";
     static constexpr int kHighestBet = 100;
+    static constexpr std::size_t kBetDigits = 3;  // what the bet box holds
     static constexpr int kPauseMs = 1500;
     // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left.
     static constexpr int kReshuffleAbove = 41;
@@ -66,6 +68,13 @@ public:
     const std::string& tag(int position) const { return tags_.at(position); }
     const Deck& deck() const { return deck_; }
 
+    // The game as it stands, to be kept.
+    StoredGame storedGame() const;
+    // Takes a kept game back, in this order: the balance, the bet with its validation, the
+    // deck position, the deck (or a shuffle when the game holds none), the stack of backs.
+    // A game with a problem() is refused and changes nothing. GameChanged is left alone.
+    bool restore(const StoredGame& game);
+
 private:
     void deal();
     void draw();
@@ -78,6 +87,7 @@ private:
     void setLoadSaveEnabled(bool enabled);
     void addToBalance(double amount);
     void startNewGame();
+    void rebuildStack();
 
     Deck& deck_;
     RandomSource& random_;

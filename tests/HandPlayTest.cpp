@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "TestDoubles.h"
+#include "cards/NumberText.h"
 #include "cards/PayoutAmounts.h"
 #include "table/HandPlay.h"
 
@@ -307,4 +308,131 @@ TEST_F(HandPlayTest, TheCloseQuestion) {
         EXPECT_EQ(view.saveWindowsOpened, c.saveWindows);
     }
     EXPECT_EQ(view.asked.size(), 3u);
+}
+
+namespace {
+std::array<int, kCardCount> reversedDeck() {
+    std::array<int, kCardCount> deck{};
+    for (int p = 1; p <= kCardCount; ++p) deck[p - 1] = kCardCount + 1 - p;
+    return deck;
+}
+}  // namespace
+
+TEST_F(HandPlayTest, TheStoredGameIsTheBalanceTheBetTheDeckAndItsPosition) {
+    typeBet("5");
+    play.dealClicked();
+    const StoredGame game = play.storedGame();
+    EXPECT_EQ(game.balance, "1995");
+    EXPECT_EQ(game.bet, "5");
+    EXPECT_EQ(game.currentCard, 6);
+    ASSERT_TRUE(game.deck.has_value());
+    for (int p = 1; p <= kCardCount; ++p) EXPECT_EQ((*game.deck)[p - 1], deck(p)) << p;
+}
+
+TEST_F(HandPlayTest, ARestoredDeckShowsTheBacksTwoTo47LessThePosition) {
+    for (int current : {1, 6, 30, 45, 46, 53}) {
+        SCOPED_TRACE(current);
+        for (int k = 1; k <= 47; ++k) view.backVisible[k] = true;
+        StoredGame game;
+        game.balance = "2150";
+        game.currentCard = current;
+        game.deck = reversedDeck();
+        ASSERT_TRUE(play.restore(game));
+        EXPECT_EQ(deck.CurrentCard, current);
+        for (int k = 1; k <= 47; ++k) {
+            EXPECT_EQ(view.backVisible[k], k >= 2 && k <= 47 - current) << "back " << k;
+        }
+    }
+}
+
+TEST_F(HandPlayTest, AGameRestoredAtSixDealsFromPositionSix) {
+    StoredGame game;
+    game.balance = "2150";
+    game.bet = "5";
+    game.currentCard = 6;
+    game.deck = reversedDeck();
+    ASSERT_TRUE(play.restore(game));
+    EXPECT_EQ(view.balance, "2150");
+    EXPECT_EQ(view.bet, "5");
+    EXPECT_EQ(table.sYourWin(8), 5) << "the payout table follows the bet";
+    play.dealClicked();
+    EXPECT_EQ(view.shown[0], kCardCount + 1 - 6);
+    EXPECT_EQ(view.balance, "2145");
+    EXPECT_EQ(view.visibleBacks(), 40) << "backs 2..41 stay until dealing reaches back 41";
+}
+
+TEST_F(HandPlayTest, AGameWithoutADeckIsShuffled) {
+    play.dealClicked();
+    play.dealClicked();
+    play.pauseEnded();
+    for (int k = 1; k <= 47; ++k) view.backVisible[k] = k <= 20;
+    const std::array<int, kCardCount> before = *play.storedGame().deck;
+    StoredGame game;
+    game.currentCard = 30;
+    ASSERT_TRUE(play.restore(game));
+    EXPECT_EQ(deck.CurrentCard, 1) << "whatever position the game held";
+    EXPECT_EQ(view.visibleBacks(), 47);
+    EXPECT_NE(*play.storedGame().deck, before);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(view.shown[i], 0) << "face down";
+}
+
+TEST_F(HandPlayTest, ARestoredBetIsValidatedAgainstTheRestoredBalance) {
+    struct Case {
+        const char* balance;
+        const char* bet;
+        const char* validated;
+    };
+    const Case cases[] = {{"60", "80", "60"},   {"2000", "250", "100"}, {"2000", "0", "1"},
+                          {"2000", "abc", "1"}, {"2000", "", "1"},      {"2000", "0050", "50"},
+                          {"500", "007", "007"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bet);
+        StoredGame game;
+        game.balance = c.balance;
+        game.bet = c.bet;
+        ASSERT_TRUE(play.restore(game));
+        EXPECT_EQ(view.bet, c.validated);
+        EXPECT_EQ(table.sYourWin(8), numberOr0(c.validated));
+    }
+}
+
+TEST_F(HandPlayTest, AGameWithAProblemIsRefusedAndChangesNothing) {
+    typeBet("3");
+    play.dealClicked();
+    play.dealClicked();
+    play.pauseEnded();
+    const StoredGame before = play.storedGame();
+    const RecordingView shown = view;
+    std::array<int, kCardCount> repeated = reversedDeck();
+    repeated[4] = repeated[5];
+    std::array<int, kCardCount> outside = reversedDeck();
+    outside[0] = 53;
+    StoredGame bad[4];
+    bad[0].balance = "lots";
+    bad[1].currentCard = 0;
+    bad[2].deck = repeated;
+    bad[3].deck = outside;
+    for (bool changed : {true, false}) {
+        play.GameChanged = changed;
+        for (const StoredGame& game : bad) {
+            EXPECT_FALSE(game.problem().empty());
+            EXPECT_FALSE(play.restore(game));
+            EXPECT_EQ(play.GameChanged, changed);
+        }
+    }
+    const StoredGame after = play.storedGame();
+    EXPECT_EQ(after.balance, before.balance);
+    EXPECT_EQ(after.bet, before.bet);
+    EXPECT_EQ(after.currentCard, before.currentCard);
+    EXPECT_EQ(after.deck, before.deck);
+    EXPECT_EQ(view.backVisible, shown.backVisible);
+    EXPECT_EQ(view.balance, shown.balance);
+}
+
+TEST_F(HandPlayTest, RestoringLeavesGameChangedAlone) {
+    for (bool changed : {true, false}) {
+        play.GameChanged = changed;
+        ASSERT_TRUE(play.restore(StoredGame{}));
+        EXPECT_EQ(play.GameChanged, changed);
+    }
 }

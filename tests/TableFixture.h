@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -23,6 +24,7 @@ class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<Form1>(services, play);
+        form->setSavePath(saveFolder.path() + "/");
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -62,6 +64,7 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
+    QTemporaryDir saveFolder;  // the save slots of this test
     MixingRandom random{2026};
     FrozenClock clock;
     Deck deck;

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saves/ProfileFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "saves/ProfileText.h"
+
+namespace {
+std::string lastError() { return std::strerror(errno); }
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The rename is only lasting once the folder's entry is on disk too; failing that is no
+// reason to call the write failed.
+void syncFolder(const std::string& path) {
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+}  // namespace
+
+FileRead readSmallFile(const std::string& path, std::size_t limit) {
+    FileRead result;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        if (errno == ENOENT) return result;
+        result.status = FileRead::Status::Unreadable;
+        result.reason = lastError();
+        return result;
+    }
+    // One byte past the limit tells a file of exactly the limit from a larger one.
+    result.bytes.resize(limit + 1);
+    const std::size_t read = std::fread(result.bytes.data(), 1, result.bytes.size(), file.get());
+    if (std::ferror(file.get())) {
+        result.status = FileRead::Status::Unreadable;
+        result.reason = lastError();
+        result.bytes.clear();
+        return result;
+    }
+    result.bytes.resize(read);
+    if (read > limit) {
+        result.status = FileRead::Status::TooLarge;
+        result.bytes.clear();
+        return result;
+    }
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
+std::string replaceFile(const std::string& path, std::string_view bytes) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return "the file is read-only";
+    }
+    const std::string temporary = path + ".new";
+    ::unlink(temporary.c_str());  // left over from a write that never finished
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) return lastError();
+    auto fail = [&] {
+        const std::string reason = lastError();
+        ::close(out);
+        ::unlink(temporary.c_str());
+        return reason;
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(out, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail();
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(out) != 0) return fail();
+    if (::close(out) != 0) {
+        const std::string reason = lastError();
+        ::unlink(temporary.c_str());
+        return reason;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = lastError();
+        ::unlink(temporary.c_str());
+        return reason;
+    }
+    syncFolder(path);
+    return {};
+}
+
+std::string ReadIni(const std::string& file, std::string_view section, std::string_view key,
+                    std::string_view fallback) {
+    FileRead read = readSmallFile(file);
+    if (read.status != FileRead::Status::Read) return std::string(fallback);
+    return ProfileText(std::move(read.bytes)).value(section, key, fallback);
+}
+
+bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
+              std::string_view value) {
+    FileRead read = readSmallFile(file);
+    if (read.status != FileRead::Status::Read && read.status != FileRead::Status::Missing) {
+        return false;  // never rewrite a file whose lines could not all be kept
+    }
+    ProfileText text(std::move(read.bytes));
+    text.set(section, key, value);
+    return replaceFile(file, text.bytes()).empty();
+}

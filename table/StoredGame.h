@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "cards/CardCode.h"
+
+// A game as it is kept between runs: the balance and the bet as their texts, the deck order
+// and the position of the next card. The hand on the table, the holds and the back design are
+// not part of it.
+struct StoredGame {
+    std::string balance = "2000";
+    std::string bet = "1";
+    int currentCard = 1;
+    // Deck positions 1..52 at indices 0..51, as read; none when the game holds no deck and is
+    // to be shuffled.
+    std::optional<std::array<int, kCardCount>> deck;
+
+    // What makes it unfit for the table, or the empty text: a balance that is no finite
+    // number, a position outside 1..53, a deck that is not each code 1..52 once.
+    std::string problem() const;
+};
