@@ -15,6 +15,7 @@
 
 #include "Version.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "saves/ProfileFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
@@ -22,7 +23,6 @@
 #include "table/KeyPreview.h"
 
 namespace {
-constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
 const QString kSaveCaption = QStringLiteral("Save game");
 const QString kLoadCaption = QStringLiteral("Load game");
 
@@ -43,24 +43,24 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     setObjectName("Form4");
     setWindowTitle("Form4");
     makeToolWindow(this, 4095, 2580);
-    setBackground(this, bgr(0x00000000));
-    setTextColour(this, bgr(0x00FFFFFF));
+    setBackground(this, bgr(palette::kBlack));
+    setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, true));
 
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setFont(font());  // some styles give item views a font of their own
     List1->setGeometry(twipsRect(120, 480, 2535, 2010));
-    setBaseColour(List1, bgr(0x00FFFFFF));
-    setTextColour(List1, bgr(0x00000000));
+    setBaseColour(List1, bgr(palette::kWhite));
+    setTextColour(List1, bgr(palette::kBlack));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setFont(font());
     Text1->setReadOnly(true);
     Text1->setGeometry(twipsRect(120, 120, 2535, 285));
-    setBaseColour(Text1, bgr(kLightGrey));
-    setTextColour(Text1, bgr(0x00000000));
+    setBaseColour(Text1, bgr(palette::kLightGrey));
+    setTextColour(Text1, bgr(palette::kBlack));
 
     Command1 = button(this, "Command1", "Command1", 240);
     Command1->setDefault(true);
@@ -69,14 +69,14 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     Label1 = new QLabel("Cash:", this);
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Tahoma", 9, true));
-    setTextColour(Label1, bgr(kLightGrey));
+    setTextColour(Label1, bgr(palette::kLightGrey));
     Label1->move(twips(2760), twips(1080));
     Label1->adjustSize();
 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColour(Label2, bgr(kLightGrey));
+    setTextColour(Label2, bgr(palette::kLightGrey));
     Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
 
     setTabOrder(List1, Text1);

@@ -19,6 +19,7 @@
 #include "art/ImageBox.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "art/PenLine.h"
 #include "side/ColourCycle.h"
 #include "table/KeyPreview.h"
@@ -62,7 +63,7 @@ About::About(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips(7920), twips(5535));
-    setBackground(this, bgr(0x00202020));
+    setBackground(this, bgr(palette::kNearBlack));
     setFont(designFont("Tahoma", 8.25, true));
 
     createControls();
@@ -108,13 +109,13 @@ void About::createControls() {
 
     QFont linkFont = designFont("Tahoma", 8.25, true);
     linkFont.setUnderline(true);
-    lLink = label(this, "lLink", webAddress(), linkFont, 0x000000FF, {twips(742), twips(1665)});
+    lLink = label(this, "lLink", webAddress(), linkFont, palette::kRed, {twips(742), twips(1665)});
     lLink->setCursor(Qt::PointingHandCursor);
     lLink->setToolTip(".Orvat project");
     lLink->installEventFilter(this);
 
     const QFont font = designFont("Tahoma", 8.25, true);
-    Label1 = label(this, "Label1", {}, font, 0x000000FF, {twips(375), twips(375)});
+    Label1 = label(this, "Label1", {}, font, palette::kRed, {twips(375), twips(375)});
     Label2 = label(this, "Label2", {}, font, 0x0030FFFF, {twips(360), twips(360)});
     Image2[1] = new ImageBox(this, "Image2(1)", twipsRect(120, 4440, 240, 210));
     Image2[2] = new ImageBox(this, "Image2(2)", twipsRect(120, 4680, 240, 210));
@@ -127,13 +128,13 @@ void About::createControls() {
     Image3 = new ImageBox(this, "Image3", twipsRect(315, 15, 7260, 300));
     Image3->setPicture({titleStripPicture(ratio), "title"});
     Image3->installEventFilter(this);
-    Label3 = label(this, "Label3", {}, font, 0x00FFFFFF, {twips(600), twips(75)});
+    Label3 = label(this, "Label3", {}, font, palette::kWhite, {twips(600), twips(75)});
     Label3->installEventFilter(this);
 
     for (int n = static_cast<int>(kBorder.size()) - 1; n >= 0; --n) {
         const Stroke& s = kBorder[n];
         fBorder[n] = new PenLine(this, QStringLiteral("fBorder(%1)").arg(n), s.from, s.to, s.width,
-                                 bgr(0x00C0C0C0));
+                                 bgr(palette::kSilver));
     }
 
     Label4 = label(this, "Label4", QString::fromUtf8("License \u0430greement"),
@@ -152,8 +153,8 @@ void About::createControls() {
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setBaseColour(Text1, bgr(0x00202020));
-    setTextColour(Text1, bgr(0x00E0E0E0));
+    setBaseColour(Text1, bgr(palette::kNearBlack));
+    setTextColour(Text1, bgr(palette::kLightGrey));
 }
 
 const std::array<QPoint, 26>& About::WindowOutline() {

@@ -9,6 +9,7 @@
 
 #include "art/ImageBox.h"
 #include "art/Look.h"
+#include "art/Palette.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"
@@ -41,15 +42,15 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
     setObjectName("Form3");
     setWindowTitle("Rules");
     makeToolWindow(this, 6120, 2025);
-    setBackground(this, bgr(0x00202020));
+    setBackground(this, bgr(palette::kNearBlack));
     setFont(designFont("Tahoma", 8.25, true));
 
     Combo1 = new DropDownList(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(twipsRect(720, 120, 1935, 315));
-    setBaseColour(Combo1, bgr(0x00E0E0E0));
+    setBaseColour(Combo1, bgr(palette::kLightGrey));
     QPalette palette = Combo1->palette();
-    palette.setColor(QPalette::Button, bgr(0x00E0E0E0));
+    palette.setColor(QPalette::Button, bgr(palette::kLightGrey));
     Combo1->setPalette(palette);
     for (const Example& example : kExampleHands) {
         const std::string_view name = kRowNames[rowIndex(example.row)];
@@ -62,7 +63,7 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
     // the same cut draws the real multiplication sign.
     Label1->setFont(designFont("Liberation Serif", 9.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColour(Label1, bgr(0x00C0C0C0));
+    setTextColour(Label1, bgr(palette::kSilver));
     Label1->setGeometry(twipsRect(5715, 120, 300, 240));
     fitRight(Label1, twips(kLabelRightEdge));
 
