@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <random>
 
+#include "app/HeldKeys.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new TableStyle);
+    reportHeldKeysOnce();
     registerDesignFonts();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.
     QApplication::setFont(designFont("Tahoma", 8.25, false));

@@ -238,6 +238,8 @@ double Form1::playDoubleUp(double win) {
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
     doubleUp.exec();
+    // Without a window manager nobody hands the keyboard back to the table.
+    activateWindow();
     return doubleUp.takenAmount();
 }
 
