@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "TableFixture.h"
 #include "Version.h"
@@ -176,6 +177,8 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Loading...");
     EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), version::CompanyName);
+    EXPECT_FALSE(splash->findChild<QTimer*>("Timer1")->isActive())
+        << "the table waits until the splash has been drawn";
     auto* label3 = splash->findChild<QLabel*>("Label3");
     EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
     EXPECT_EQ(label3->geometry().right() + 1, 210) << "right-aligned";
