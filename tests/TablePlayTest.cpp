@@ -53,8 +53,12 @@ protected:
     }
 };
 
-// Presses Enter in the next message box, as the keyboard does on a real display: the box
-// closes on the press, and the release is left to land wherever the focus goes next.
+// Enter goes down in a message box, as the keyboard does on a real display: the box closes
+// on the press, and the release is left to land wherever the focus goes next.
+void pressEnterIn(QMessageBox* box) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+}
 std::shared_ptr<Answered> answerNextMessageWithEnterPress() {
     auto seen = std::make_shared<Answered>();
     whenModalOpens(
@@ -62,8 +66,7 @@ std::shared_ptr<Answered> answerNextMessageWithEnterPress() {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             *seen = {box->windowTitle(), box->text(), box->icon(), true};
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+            pressEnterIn(box);
         },
         "QMessageBox");
     return seen;
@@ -233,8 +236,7 @@ TEST_F(TablePlayTest, LosingTheLastCoinsAsksForANewGame) {
                 asked->bet = betBox()->text();
                 asked->coins = balance();
                 if (c.byEnter) {
-                    QWidget* focus = QApplication::focusWidget();
-                    QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+                    pressEnterIn(box);
                 } else {
                     box->button(c.button)->click();
                 }
@@ -309,6 +311,19 @@ TEST_F(TablePlayTest, TheCloseQuestion) {
     EXPECT_TRUE(yes->seen);
     EXPECT_EQ(*saveCaption, "Save game");
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TablePlayTest, EnterOnTheCloseQuestionSavesFirst) {
+    clickDeal();
+    ASSERT_TRUE(pictures.facesLoaded());
+    auto said = answerNextMessageWithEnterPress();
+    auto saveCaption = closeNextDialog("Form4");
+    form->close();
+    ASSERT_TRUE(said->seen);
+    EXPECT_EQ(said->text, "Save this game?");
+    EXPECT_EQ(*saveCaption, "Save game") << "Enter is Yes";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(pictures.facesLoaded()) << "the picture store closes with the table";
 }
 
 TEST_F(TablePlayTest, TwoWonGuessesInTheDoubleUpReachTheBalance) {
