@@ -231,3 +231,12 @@ TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
     EXPECT_EQ(play.balance(), "1900");
     EXPECT_EQ(balance(), "1900");
 }
+
+TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
+    QLineEdit* bet = betBox();
+    bet->setFocus();
+    QTest::keyClicks(bet, "500");
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(play.bet(), "100");
+}
