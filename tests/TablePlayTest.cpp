@@ -368,6 +368,12 @@ TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
     auto seen = std::make_shared<Seen>();
     whenModalOpens([this, seen](QWidget* modal) {
         ASSERT_NE(qobject_cast<Form2*>(modal), nullptr);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != modal) {
+            ADD_FAILURE() << "the keyboard is not in the double-up window";
+            modal->close();
+            return;
+        }
         for (int k = 0; k < 5; ++k) {
             strikeKey(Qt::Key_1 + k, {}, QString::number(k + 1), 10 + k);  // the digit row
             strikeKey(Qt::Key_1 + k, Qt::KeypadModifier, QString::number(k + 1),
@@ -376,8 +382,8 @@ TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
         seen->open = modal->isVisible();
         seen->amount = modal->findChild<QLabel*>("Label1")->text();
         for (int i = 0; i < 5; ++i) seen->anyHeld |= hold(i)->Holded();
-        // Enter goes down in the double-up window; whatever it does there, its release
-        // lands on the table once the window is gone.
+        // Enter goes down in the double-up window (the focused "Take coins" button may take
+        // it); its release lands on the table once the window is gone.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
         if (modal->isVisible()) modal->close();
     });
