@@ -56,6 +56,7 @@ protected:
 // Enter goes down in a message box, as the keyboard does on a real display: the box closes
 // on the press, and the release is left to land wherever the focus goes next.
 void pressEnterIn(QMessageBox* box) {
+    QTest::qWaitForWindowActive(box);
     QWidget* focus = QApplication::focusWidget();
     QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
 }
@@ -368,6 +369,7 @@ TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
     auto seen = std::make_shared<Seen>();
     whenModalOpens([this, seen](QWidget* modal) {
         ASSERT_NE(qobject_cast<Form2*>(modal), nullptr);
+        QTest::qWaitForWindowActive(modal);
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != modal) {
             ADD_FAILURE() << "the keyboard is not in the double-up window";
