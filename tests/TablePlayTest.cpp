@@ -22,10 +22,7 @@ protected:
         QApplication::processEvents();
     }
     // The window manager gives the table the keyboard back when a window over it closes.
-    void tableActiveAgain() const {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
+    void tableActiveAgain() const { ASSERT_TRUE(waitForKeyboardIn(form.get())); }
     // A key released where the focus is now, its press having gone elsewhere.
     void releaseWhereFocusIs(Qt::Key key) const {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
@@ -56,7 +53,7 @@ protected:
 // Enter goes down in a message box, as the keyboard does on a real display: the box closes
 // on the press, and the release is left to land wherever the focus goes next.
 void pressEnterIn(QMessageBox* box) {
-    QTest::qWaitForWindowActive(box);
+    EXPECT_TRUE(waitForKeyboardIn(box));
     QWidget* focus = QApplication::focusWidget();
     QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
 }
@@ -369,9 +366,7 @@ TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
     auto seen = std::make_shared<Seen>();
     whenModalOpens([this, seen](QWidget* modal) {
         ASSERT_NE(qobject_cast<Form2*>(modal), nullptr);
-        QTest::qWaitForWindowActive(modal);
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != modal) {
+        if (!waitForKeyboardIn(modal)) {
             ADD_FAILURE() << "the keyboard is not in the double-up window";
             modal->close();
             return;

@@ -121,3 +121,14 @@ inline void strikeKey(int key, Qt::KeyboardModifiers modifiers = {}, const QStri
     sendKey(QEvent::KeyPress, key, modifiers, text, scanCode, false, target);
     sendKey(QEvent::KeyRelease, key, modifiers, text, scanCode, false, target);
 }
+
+// Waits until the keyboard focus is in this window; false if it does not come within 2 s.
+inline bool waitForKeyboardIn(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor(
+        [window] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == window;
+        },
+        2000);
+}
