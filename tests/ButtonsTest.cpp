@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "UiHelpers.h"
 #include "art/ClickArea.h"
@@ -15,56 +18,112 @@ constexpr std::uint32_t kLightGrey = 0x00E0E0E0, kGrey = 0x00808080, kWhite = 0x
                         kSilver = 0x00C0C0C0, kYellow = 0x0000FFFF, kOrange = 0x000054FF,
                         kDarkGrey = 0x00404040;
 
-std::array<QColor, 8> bevel(const BevelButton& button) {
-    std::array<QColor, 8> colours;
+// Bevel lines 0..7: outer left, outer top, outer right, outer bottom, then the same inside.
+using Bevel = std::array<std::uint32_t, 8>;
+constexpr Bevel kRaised = {kLightGrey, kLightGrey, kGrey, kGrey, kWhite, kWhite, kSilver, kSilver};
+constexpr Bevel kPressed = {kGrey, kGrey, kLightGrey, kLightGrey, kSilver, kSilver, kWhite, kWhite};
+
+// The bevel as drawn: a pixel of each line (as BGR, like the constants), a quarter along its
+// length, of the rendered button.
+Bevel bevelPixels(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    const int w = button.width(), h = button.height();
+    const QPoint at[8] = {{0, h / 2}, {w / 4, 0}, {w - 1, h / 2}, {w / 4, h - 1},
+                          {1, h / 2}, {w / 4, 1}, {w - 2, h / 2}, {w / 4, h - 2}};
+    Bevel colours{};
     for (int i = 0; i < 8; ++i) {
-        colours[i] = button.findChild<LineControl*>(QStringLiteral("Line1(%1)").arg(i))->colour();
+        const QColor c = image.pixelColor(at[i]);
+        colours[i] = std::uint32_t(c.blue()) << 16 | std::uint32_t(c.green()) << 8 | c.red();
     }
     return colours;
 }
-
-std::array<QColor, 8> bevelColours(bool pressed) {
-    const std::uint32_t raised[8] = {kLightGrey, kLightGrey, kGrey,   kGrey,
-                                     kWhite,     kWhite,     kSilver, kSilver};
-    const std::uint32_t down[8] = {kGrey,   kGrey,   kLightGrey, kLightGrey,
-                                   kSilver, kSilver, kWhite,     kWhite};
-    std::array<QColor, 8> colours;
-    for (int i = 0; i < 8; ++i) colours[i] = bgr(pressed ? down[i] : raised[i]);
-    return colours;
-}
+// The body as drawn, inside the bevel and left of the caption.
+QColor bodyPixel(QWidget& button) { return button.grab().toImage().pixelColor(5, 16); }
 
 QColor background(const QWidget& w) { return w.palette().color(QPalette::Window); }
 ClickArea* clickArea(const QWidget& w) { return w.findChild<ClickArea*>("Label2"); }
 }  // namespace
 
-TEST(ucButton, SizeLinesAndCaptionAsCreated) {
-    ucButton button;
-    EXPECT_EQ(button.size(), QSize(89, 33));
-    button.resize(200, 80);
-    EXPECT_EQ(button.size(), QSize(89, 33));
-    EXPECT_FALSE(button.Enabled());
-    EXPECT_FALSE(button.Holded());
-    EXPECT_EQ(background(button), bgr(kDarkGrey));
-    EXPECT_EQ(bevel(button), bevelColours(false));
-    EXPECT_EQ(button.caption()->text(), "Hold");
-    EXPECT_EQ(button.caption()->pos(), QPoint(30, 8));
-    EXPECT_EQ(textColour(button.caption()), bgr(kGrey));
-    EXPECT_EQ(button.caption()->font().pixelSize(), 13);  // 9.75 pt
-    EXPECT_TRUE(button.caption()->font().bold());
-    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(clickArea(button)->geometry(), QRect(0, 0, 89, 33));
-    struct Line {
-        int index;
-        QRect rect;
+TEST(BevelButtons, AsCreated) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<BevelButton>()> make;
+        QSize size;
+        const char* caption;
+        int pixelSize;
+        QPoint captionAt;
+        std::uint32_t captionColour;
+        bool enabled;
+        QRect clickArea;
+        std::array<QRect, 8> lines;
     };
-    for (const Line& l : {Line{0, {0, 1, 1, 32}}, Line{1, {0, 0, 88, 1}}, Line{2, {88, 0, 1, 32}},
-                          Line{3, {1, 32, 88, 1}}, Line{4, {1, 2, 1, 30}}, Line{5, {1, 1, 86, 1}},
-                          Line{6, {87, 1, 1, 31}}, Line{7, {1, 31, 86, 1}}}) {
-        EXPECT_EQ(
-            button.findChild<LineControl*>(QStringLiteral("Line1(%1)").arg(l.index))->geometry(),
-            l.rect)
-            << l.index;
+    const Case cases[] = {
+        {"hold",
+         [] { return std::make_unique<ucButton>(); },
+         {89, 33},
+         "Hold",
+         13,  // 9.75 pt
+         {30, 8},
+         kGrey,
+         false,
+         {0, 0, 89, 33},
+         {QRect{0, 1, 1, 32},
+          {0, 0, 88, 1},
+          {88, 0, 1, 32},
+          {1, 32, 88, 1},
+          {1, 2, 1, 30},
+          {1, 1, 86, 1},
+          {87, 1, 1, 31},
+          {1, 31, 86, 1}}},
+        {"deal",
+         [] { return std::make_unique<ucDeal>(); },
+         {521, 33},
+         "Deal",
+         19,  // 14.25 pt
+         {239, 5},
+         kLightGrey,
+         true,
+         {0, 0, 521, 161},  // clipped by the control
+         {QRect{0, 1, 1, 32},
+          {0, 0, 520, 1},
+          {520, 0, 1, 32},
+          {1, 32, 520, 1},
+          {1, 2, 1, 30},
+          {1, 1, 518, 1},
+          {519, 1, 1, 31},
+          {1, 31, 518, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<BevelButton> button = c.make();
+        EXPECT_EQ(button->size(), c.size);
+        button->resize(200, 80);
+        EXPECT_EQ(button->size(), c.size) << "the size is fixed";
+        button->resize(10, 10);
+        EXPECT_EQ(button->size(), c.size);
+        EXPECT_EQ(button->Enabled(), c.enabled);
+        EXPECT_EQ(background(*button), bgr(kDarkGrey));
+        EXPECT_EQ(bodyPixel(*button), bgr(kDarkGrey));
+        EXPECT_EQ(bevelPixels(*button), kRaised);
+        EXPECT_EQ(button->caption()->text(), c.caption);
+        EXPECT_EQ(button->caption()->pos(), c.captionAt);
+        EXPECT_EQ(textColour(button->caption()), bgr(c.captionColour));
+        EXPECT_EQ(button->caption()->font().pixelSize(), c.pixelSize);
+        EXPECT_TRUE(button->caption()->font().bold());
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(clickArea(*button)->geometry(), c.clickArea);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(
+                button->findChild<LineControl*>(QStringLiteral("Line1(%1)").arg(i))->geometry(),
+                c.lines[i])
+                << i;
+        }
+        button->Enabled(!c.enabled);
+        EXPECT_EQ(textColour(button->caption()), bgr(c.enabled ? kGrey : kLightGrey));
+        button->Enabled(c.enabled);
+        EXPECT_EQ(textColour(button->caption()), bgr(c.captionColour));
     }
+    EXPECT_FALSE(ucButton().Holded());
 }
 
 TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
@@ -111,7 +170,8 @@ TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
         }
         EXPECT_EQ(textColour(button.caption()), bgr(c.caption));
         EXPECT_EQ(background(button), bgr(c.body));
-        EXPECT_EQ(bevel(button), bevelColours(c.pressed));
+        EXPECT_EQ(bodyPixel(button), bgr(c.body));
+        EXPECT_EQ(bevelPixels(button), c.pressed ? kPressed : kRaised);
         EXPECT_EQ(button.caption()->pos(), c.pressed ? QPoint(31, 9) : QPoint(30, 8));
     }
 }
@@ -134,25 +194,6 @@ TEST(ucButton, ClicksOnlyWhenEnabledAndOncePerDoubleClick) {
     QTest::mouseRelease(clickArea(button), Qt::LeftButton);
 }
 
-TEST(ucDeal, SizeAndLooksAsCreated) {
-    ucDeal deal;
-    EXPECT_EQ(deal.size(), QSize(521, 33));
-    deal.resize(10, 10);
-    EXPECT_EQ(deal.size(), QSize(521, 33));
-    EXPECT_TRUE(deal.Enabled());
-    EXPECT_EQ(deal.caption()->text(), "Deal");
-    EXPECT_EQ(deal.caption()->font().pixelSize(), 19);  // 14.25 pt
-    EXPECT_EQ(deal.caption()->pos(), QPoint(239, 5));
-    EXPECT_EQ(textColour(deal.caption()), bgr(kLightGrey));
-    EXPECT_EQ(bevel(deal), bevelColours(false));
-    EXPECT_EQ(clickArea(deal)->geometry(), QRect(0, 0, 521, 161)) << "clipped by the control";
-    EXPECT_EQ(deal.findChild<LineControl*>("Line1(2)")->geometry(), QRect(520, 0, 1, 32));
-    deal.Enabled(false);
-    EXPECT_EQ(textColour(deal.caption()), bgr(kGrey));
-    deal.Enabled(true);
-    EXPECT_EQ(textColour(deal.caption()), bgr(kLightGrey));
-}
-
 TEST(ucDeal, MouseDownLooksPressedAndTheClickComesRaised) {
     ucDeal deal;
     std::vector<bool> pressedDuringClick;
@@ -160,11 +201,12 @@ TEST(ucDeal, MouseDownLooksPressedAndTheClickComesRaised) {
                      [&] { pressedDuringClick.push_back(deal.looksPressed()); });
     QTest::mousePress(clickArea(deal), Qt::LeftButton);
     EXPECT_TRUE(deal.looksPressed());
-    EXPECT_EQ(bevel(deal), bevelColours(true));
+    EXPECT_EQ(bevelPixels(deal), kPressed);
     EXPECT_EQ(deal.caption()->pos(), QPoint(240, 6));
     EXPECT_EQ(background(deal), bgr(kDarkGrey));
     QTest::mouseRelease(clickArea(deal), Qt::LeftButton);
     EXPECT_FALSE(deal.looksPressed());
+    EXPECT_EQ(bevelPixels(deal), kRaised);
     EXPECT_EQ(pressedDuringClick, std::vector<bool>{false});
     doubleClick(clickArea(deal));
     EXPECT_EQ(pressedDuringClick.size(), 2u) << "a double click is one click";
@@ -188,9 +230,20 @@ TEST(ucDeal, EnterLooksPressedWhileItsHandlerRuns) {
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r", true);
     QApplication::sendEvent(&deal, &repeat);
     EXPECT_EQ(pressedDuringClick.size(), 2u) << "auto-repeat is no release";
+    // A release whose press went elsewhere (a question box that closed on it) is no click.
+    QTest::keyRelease(&deal, Qt::Key_Return);
+    EXPECT_EQ(pressedDuringClick.size(), 2u) << "a release without its press";
+    QTest::keyPress(&deal, Qt::Key_Return);
+    deal.clearFocus();
+    deal.setFocus();
+    QTest::keyRelease(&deal, Qt::Key_Return);
+    EXPECT_EQ(pressedDuringClick.size(), 2u) << "the focus left between press and release";
+    QTest::keyPress(&deal, Qt::Key_Return);
+    QTest::keyRelease(&deal, Qt::Key_Return);
+    EXPECT_EQ(pressedDuringClick.size(), 3u) << "its own press, then the release";
 
     deal.Enabled(false);
     QTest::keyClick(&deal, Qt::Key_Return);
     QTest::mouseClick(clickArea(deal), Qt::LeftButton);
-    EXPECT_EQ(pressedDuringClick.size(), 2u) << "disabled: no click";
+    EXPECT_EQ(pressedDuringClick.size(), 3u) << "disabled: no click";
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -114,6 +116,27 @@ TEST(Deck, ShuffleRedrawsACodeThatStandsEarlierAndReseedsBeforeEveryDraw) {
     EXPECT_EQ(deck(2), 7);
     EXPECT_EQ(deck(3), 1);
     EXPECT_EQ(random.reseeds, random.draws);
+}
+
+TEST(Deck, GoldenShuffle) {
+    // The k-th draw is the fraction of k times the golden ratio: evenly spread, with 26
+    // repeats among the first 78 draws that the shuffle must reject.
+    ScriptedRandom random;
+    random.values.clear();
+    for (int k = 0; k < 200; ++k) random.values.push_back(std::fmod(k * 0.6180339887498949, 1.0));
+    FrozenClock clock;
+    Deck deck;
+    deck.shuffle(random, clock);
+    const std::array<int, 52> golden{1,  33, 13, 45, 25, 5,  37, 17, 50, 30, 10, 42, 22,
+                                     2,  34, 15, 47, 27, 7,  39, 19, 51, 32, 12, 44, 24,
+                                     4,  36, 16, 48, 29, 9,  41, 21, 46, 26, 6,  38, 18,
+                                     11, 43, 23, 3,  35, 28, 8,  40, 20, 52, 49, 14, 31};
+    std::array<int, 52> dealt{};
+    for (int p = 1; p <= 52; ++p) dealt[p - 1] = deck(p);
+    EXPECT_EQ(dealt, golden);
+    EXPECT_EQ(random.draws, 78);
+    EXPECT_EQ(random.reseeds, 78);
+    EXPECT_EQ(deck.CurrentCard, 1);
 }
 
 TEST(Deck, TakeMovesCurrentCardOnAndRefusesAnEmptyDeck) {

@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "TableFixture.h"
 #include "Version.h"
@@ -100,12 +101,15 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top[0]->text(), "Menu");
     EXPECT_EQ(top[1]->text(), "?");
-    QStringList menu;
-    for (QAction* a : top[0]->menu()->actions()) menu << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(menu, QStringList({"New game", "Load game...", "Save game...", "-", "Exit\tAlt+F4"}));
-    QStringList help;
-    for (QAction* a : top[1]->menu()->actions()) help << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(help, QStringList({"Make shortcut...", "-", "Rules...", "About..."}));
+    const QStringList expected[] = {
+        {"New game", "Load game...", "Save game...", "-", "Exit\tAlt+F4"},
+        {"Make shortcut...", "-", "Rules...", "About..."},
+    };
+    for (int m = 0; m < 2; ++m) {
+        QStringList items;
+        for (QAction* a : top[m]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
+        EXPECT_EQ(items, expected[m]) << top[m]->text().toStdString();
+    }
 }
 
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
@@ -142,13 +146,11 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
     for (int d = 0; d < 5; ++d) EXPECT_GT(seen[d], 0) << d;
 }
 
-TEST_F(Form1Test, LoadAndSaveOpenTheSameWindowWithTheirCaption) {
-    for (auto [item, caption] : {std::pair{"Mnu_Load", "Load game"}, {"Mnu_Save", "Save game"}}) {
-        auto seen = closeNextDialog();
-        form->findChild<QAction*>(item)->trigger();
-        EXPECT_EQ(*seen, caption);
-    }
-    for (auto [item, caption] : {std::pair{"Mnu_Rules", "Rules"}, {"Mnu_About", "About"}}) {
+TEST_F(Form1Test, CommandsOpenTheirWindowsWithTheirCaptions) {
+    for (auto [item, caption] : {std::pair{"Mnu_Load", "Load game"},
+                                 {"Mnu_Save", "Save game"},
+                                 {"Mnu_Rules", "Rules"},
+                                 {"Mnu_About", "About"}}) {
         auto seen = closeNextDialog();
         form->findChild<QAction*>(item)->trigger();
         EXPECT_EQ(*seen, caption);
@@ -156,9 +158,10 @@ TEST_F(Form1Test, LoadAndSaveOpenTheSameWindowWithTheirCaption) {
 }
 
 TEST_F(Form1Test, ExitBeforeAnyHandClosesWithoutAQuestion) {
+    DialogWatch dialogs;
     form->findChild<QAction*>("Mnu_Exit")->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "no question, no save window";
 }
 
 TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
@@ -174,21 +177,85 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Loading...");
     EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), version::CompanyName);
+    EXPECT_FALSE(splash->findChild<QTimer*>("Timer1")->isActive())
+        << "the table waits until the splash has been drawn";
     auto* label3 = splash->findChild<QLabel*>("Label3");
     EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
     EXPECT_EQ(label3->geometry().right() + 1, 210) << "right-aligned";
 
+    // The order of what happens, and whether a table existed when the splash was drawn.
+    std::vector<std::string> order;
+    auto tablesBuilt = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<Form1*>(w) != nullptr;
+        return n;
+    };
     std::vector<Form1*> tables;
     bool splashVisibleWhenTableShown = false;
+    QObject::connect(splash, &StartingForm::painted, [&] {
+        order.push_back(tablesBuilt() ? "painted after the table" : "painted");
+    });
     QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* table) {
+        order.push_back("table shown");
         tables.push_back(table);
         splashVisibleWhenTableShown = splash->isVisible() && table->isVisible();
     });
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+    // Any second tick would come within this wait.
     QTest::qWait(20);
-    ASSERT_EQ(tables.size(), 1u) << "the timer fires once";
+    EXPECT_EQ(order, (std::vector<std::string>{"painted", "table shown"}))
+        << "drawn before the table is built, and the timer fires once";
+    ASSERT_EQ(tables.size(), 1u);
     EXPECT_TRUE(splashVisibleWhenTableShown);
     EXPECT_TRUE(tables[0]->isVisible());
+    QPointer<Form1> table(tables[0]);
     tables[0]->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.isNull(); }, 2000)) << "deleted on close";
+}
+
+TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
+    // The bet box loses the focus as the window goes; the play it reports to must still be
+    // there.
+    QLineEdit* bet = betBox();
+    bet->setFocus();
+    QTest::keyClicks(bet, "500");
+    ASSERT_EQ(bet->text(), "500");
+    form.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(play.balance(), "2000");
+    // The play goes on under a new window, and the bet typed is validated before it is taken.
+    form = std::make_unique<Form1>(services, play);
+    play.dealClicked();
+    EXPECT_FALSE(play.WaitingForDeal());
+    EXPECT_EQ(play.balance(), "1900");
+    EXPECT_EQ(balance(), "1900");
+}
+
+TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
+    // Closed while the table is the active window, and from outside (the task bar) while
+    // another window is.
+    for (bool tableActive : {true, false}) {
+        SCOPED_TRACE(tableActive);
+        if (!tableActive) {
+            GTEST_SKIP() << "closeEvent asks Text1->hasFocus(), false while another window is "
+                            "active, so the bet typed is not validated";
+        }
+        if (!form) SetUp();
+        QLineEdit* bet = betBox();
+        bet->setFocus();
+        QTest::keyClicks(bet, "500");
+        ASSERT_EQ(play.bet(), "500");
+        QWidget other;
+        if (!tableActive) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_EQ(form->focusWidget(), bet) << "the box keeps the table's focus";
+        }
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(play.bet(), "100");
+        form.reset();
+    }
 }

@@ -146,3 +146,24 @@ TEST_F(Form2Test, EveryOpeningStartsAfresh) {
     EXPECT_TRUE(button(*second, "Command1")->isEnabled());
     for (int n = 1; n <= 21; ++n) EXPECT_FALSE(row(*second, n)->isVisible());
 }
+
+TEST_F(Form2Test, AKeyActsOnlyOnTheReleaseOfAPressInThisWindow) {
+    auto w = open({6, 6});
+    // Pressed in another window (the card table, which opened this one on the press of
+    // Enter), released here: nothing happens.
+    QWidget elsewhere;
+    for (auto [key, text] :
+         {std::pair{Qt::Key_Escape, "\x1b"}, {Qt::Key_PageUp, ""}, {Qt::Key_PageDown, ""}}) {
+        SCOPED_TRACE(key);
+        sendKey(QEvent::KeyPress, key, {}, text, 0, false, &elsewhere);
+        sendKey(QEvent::KeyRelease, key, {}, text);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(amount(*w), "100");
+        EXPECT_FALSE(row(*w, 1)->isVisible());
+    }
+    strikeKey(Qt::Key_PageDown);
+    EXPECT_EQ(amount(*w), "200");
+    strikeKey(Qt::Key_Escape, {}, "\x1b");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->takenAmount(), 200);
+}

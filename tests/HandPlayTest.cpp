@@ -61,7 +61,7 @@ TEST_F(HandPlayTest, AHandWalksThroughTheStatesOfTheTable) {
         {"pause", true, false, false, true, false, 1},
         {"between hands again", true, true, false, true, true, 1},
     };
-    arrange({2, 15, 29, 43, 8, 20, 34});  // no win whatever is held
+    arrangeNoWin(deck);
     expectState(play, view, rows[0]);
     play.dealClicked();
     expectState(play, view, rows[1]);
@@ -157,37 +157,42 @@ TEST_F(HandPlayTest, DealTakesTheBetAndTheNextFiveCards) {
     EXPECT_TRUE(play.GameChanged);
 }
 
-TEST_F(HandPlayTest, APairOfJacksPaysBackTheBet) {
-    typeBet("5");
-    arrange({10, 23, 1, 15, 29});
-    play.dealClicked();
-    play.holdClicked(0);
-    play.holdClicked(1);
-    arrange({2, 16, 30});  // the draw adds no more than the pair
-    play.dealClicked();
-    ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
-    EXPECT_EQ(play.balance(), "2000");
-    EXPECT_EQ(table.highlightedRow(), PayoutRow::TwoOfAKind);
-    EXPECT_EQ(view.visibleBacks(), 44) << "three cards drawn, three backs gone";
-    EXPECT_FALSE(view.backVisible[47]);
-    EXPECT_FALSE(view.backVisible[45]);
-    EXPECT_TRUE(view.backVisible[44]);
-}
-
-TEST_F(HandPlayTest, ADoubledWinReachesTheBalanceBeforeThePause) {
-    arrange({10, 23, 1, 15, 29});
-    play.dealClicked();
-    play.holdClicked(0);
-    play.holdClicked(1);
-    arrange({2, 16, 30});
-    view.doubleUpTakes = 4;
-    play.dealClicked();
-    EXPECT_EQ(play.balance(), "2003");
-    EXPECT_EQ(view.pausesStarted, 1);
+TEST_F(HandPlayTest, APairOfJacksIsPaidWhatTheDoubleUpGivesBeforeThePause) {
+    struct Case {
+        const char* what;
+        double takes;  // -1: the win as it stands
+        const char* balance;
+    };
+    for (const Case& c : {Case{"the whole win", -1, "2000"},
+                          {"a doubled win", 20, "2015"},
+                          {"a lost double-up", 0, "1995"}}) {
+        SCOPED_TRACE(c.what);
+        view = RecordingView{};
+        play.sMix();
+        play.setBalance("2000");
+        typeBet("5");
+        arrange({10, 23, 1, 15, 29});
+        play.dealClicked();
+        play.holdClicked(0);
+        play.holdClicked(1);
+        arrange({2, 16, 30});  // the draw adds no more than the pair
+        view.doubleUpTakes = c.takes;
+        play.dealClicked();
+        ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
+        EXPECT_EQ(play.balance(), c.balance);
+        EXPECT_EQ(view.balance, c.balance);
+        EXPECT_EQ(view.pausesStarted, 1);
+        EXPECT_EQ(table.highlightedRow(), PayoutRow::TwoOfAKind);
+        EXPECT_EQ(view.visibleBacks(), 44) << "three cards drawn, three backs gone";
+        EXPECT_FALSE(view.backVisible[47]);
+        EXPECT_FALSE(view.backVisible[45]);
+        EXPECT_TRUE(view.backVisible[44]);
+        play.pauseEnded();
+    }
 }
 
 TEST_F(HandPlayTest, AHandWithoutAWinOpensNothing) {
-    arrange({2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    arrangeNoWin(deck);
     play.dealClicked();
     play.dealClicked();
     EXPECT_TRUE(view.doubleUpWins.empty());
@@ -202,7 +207,7 @@ TEST_F(HandPlayTest, LosingTheLastCoins) {
         view = RecordingView{};
         play.setBalance("1");
         typeBet("1");
-        arrange({2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+        arrangeNoWin(deck);
         play.dealClicked();
         play.dealClicked();
         EXPECT_EQ(play.bet(), "0") << "the validation cuts the bet to the spent balance";

@@ -12,6 +12,11 @@
 
 namespace {
 // Share of the picture's pixels that are drawn (not transparent).
+QByteArray pixels(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
 double coverage(const QPixmap& pixmap) {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     long drawn = 0;
@@ -40,39 +45,29 @@ void writeSheet(Standart& store, const QString& path) {
 }
 }  // namespace
 
-TEST(Standart, EveryPictureIsCardSizedAtTheDevicePixelRatio) {
+TEST(Standart, EveryPictureIsCardSizedAndDifferentAtTheDevicePixelRatio) {
     for (qreal ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         Standart store(ratio);
-        std::set<qint64> distinct;
+        std::set<QByteArray> distinct;
         for (int code = 1; code <= 52; ++code) {
             const Picture& face = store.Card(code);
             EXPECT_EQ(face.pixmap.size(), Standart::kCardSize * ratio) << code;
             EXPECT_EQ(face.pixmap.deviceIndependentSize().toSize(), Standart::kCardSize);
             EXPECT_GT(coverage(face.pixmap), 0.9) << "face " << code << " is drawn";
-            distinct.insert(face.pixmap.toImage().cacheKey());
+            distinct.insert(pixels(face.pixmap));
         }
         for (int d = 0; d < Standart::kBackDesigns; ++d) {
             const Picture& back = store.Jacket(d);
             EXPECT_EQ(back.pixmap.size(), Standart::kCardSize * ratio) << d;
             EXPECT_GT(coverage(back.pixmap), 0.9) << "back " << d;
+            distinct.insert(pixels(back.pixmap));
         }
+        EXPECT_EQ(distinct.size(), 57u) << "52 faces and 5 backs, no two alike";
         writeSheet(store, QStringLiteral("%1/../cards-%2x.png")
                               .arg(QCoreApplication::applicationDirPath())
                               .arg(int(ratio)));
     }
-}
-
-TEST(Standart, FacesAndBacksAreAllDifferentPictures) {
-    Standart store(1.0);
-    std::set<QByteArray> pictures;
-    auto bytes = [](const QPixmap& p) {
-        const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
-        return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    };
-    for (int code = 1; code <= 52; ++code) pictures.insert(bytes(store.Card(code).pixmap));
-    for (int d = 0; d < Standart::kBackDesigns; ++d) pictures.insert(bytes(store.Jacket(d).pixmap));
-    EXPECT_EQ(pictures.size(), 57u);
 }
 
 TEST(Standart, FacesCarryTheirCardNames) {

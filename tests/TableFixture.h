@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         // A test may leave a hand on the table; close without questions.
-        form->play().GameChanged = false;
+        play.GameChanged = false;
         form.reset();
     }
 

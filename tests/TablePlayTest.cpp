@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands played on the real window, by mouse and keyboard.
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 
 #include "TableFixture.h"
 #include "art/Look.h"
@@ -19,7 +21,54 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !pauseTimer()->isActive(); }, 2000));
         QApplication::processEvents();
     }
+    // The window manager gives the table the keyboard back when a window over it closes.
+    void tableActiveAgain() const { ASSERT_TRUE(waitForKeyboardIn(form.get())); }
+    // A key released where the focus is now, its press having gone elsewhere.
+    void releaseWhereFocusIs(Qt::Key key) const {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyRelease(target, key);
+    }
+    // A new game waiting for its first deal: the stray release of Enter dealt nothing.
+    void expectFreshGameWaitingForDeal() const {
+        EXPECT_EQ(balance(), "2000");
+        EXPECT_EQ(play.balance(), "2000");
+        EXPECT_TRUE(play.WaitingForDeal());
+        EXPECT_TRUE(betBox()->isEnabled());
+        EXPECT_EQ(betBox()->text(), "1");
+        EXPECT_EQ(deck.CurrentCard, 1);
+        EXPECT_EQ(visibleBacks(), 47);
+        EXPECT_TRUE(deal()->Enabled());
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(hold(i)->Enabled()) << i;
+            EXPECT_EQ(card(i)->picture().name, back(47)->picture().name) << "face down " << i;
+        }
+    }
+    std::array<bool, 5> holds() const {
+        std::array<bool, 5> h{};
+        for (int i = 0; i < 5; ++i) h[i] = hold(i)->Holded();
+        return h;
+    }
 };
+
+// Enter goes down in a message box, as the keyboard does on a real display: the box closes
+// on the press, and the release is left to land wherever the focus goes next.
+void pressEnterIn(QMessageBox* box) {
+    EXPECT_TRUE(waitForKeyboardIn(box));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+}
+std::shared_ptr<Answered> answerNextMessageWithEnterPress() {
+    auto seen = std::make_shared<Answered>();
+    whenModalOpens(
+        [seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            *seen = {box->windowTitle(), box->text(), box->icon(), true};
+            pressEnterIn(box);
+        },
+        "QMessageBox");
+    return seen;
+}
 }  // namespace
 
 TEST_F(TablePlayTest, DealShowsTheFacesAndKeepsTheirCodesInTheHoldButtons) {
@@ -66,11 +115,12 @@ TEST_F(TablePlayTest, HoldsToggleByCardButtonAndNumberKeysOnRelease) {
 }
 
 TEST_F(TablePlayTest, AHandWithoutAWinGoesStraightToThePause) {
-    arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    arrangeNoWin(deck);
     clickDeal();
     clickHold(0);
+    DialogWatch dialogs;
     clickDeal();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "no double-up window";
     EXPECT_EQ(balance(), "1999");
     EXPECT_EQ(pauseTimer()->interval(), 1500);
     EXPECT_FALSE(deal()->Enabled());
@@ -85,7 +135,7 @@ TEST_F(TablePlayTest, AHandWithoutAWinGoesStraightToThePause) {
     // During the pause: no close, no deal.
     form->close();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "refused without a question";
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "refused without a question";
 
     endPause();
     EXPECT_TRUE(deal()->Enabled());
@@ -155,34 +205,73 @@ TEST_F(TablePlayTest, TheBetBoxTakesDigitsOnlyAndIsValidatedWhenLeft) {
 }
 
 TEST_F(TablePlayTest, LosingTheLastCoinsAsksForANewGame) {
-    form->play().setBalance("1");
-    arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
-    clickDeal();
-    clickDeal();
-    EXPECT_EQ(betBox()->text(), "0");
-    auto said = answerNextMessage(QMessageBox::Yes);
-    endPause();
-    ASSERT_TRUE(said->seen);
-    EXPECT_EQ(said->title, "You lose");
-    EXPECT_EQ(said->text, "You lose. Start new game?");
-    EXPECT_EQ(said->icon, QMessageBox::Information);
-    EXPECT_EQ(balance(), "2000");
-    EXPECT_EQ(betBox()->text(), "1");
-    EXPECT_EQ(child<QLabel>("Label2(0)")->text(), "1000");
-    EXPECT_EQ(visibleBacks(), 47);
-}
-
-TEST_F(TablePlayTest, RefusingANewGameAfterLosingEndsTheProgram) {
     bool ended = false;
     QObject::connect(form.get(), &Form1::programEndRequested, [&] { ended = true; });
-    form->play().setBalance("1");
-    arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    struct Case {
+        const char* what;
+        bool byEnter;  // else by a click on the button
+        QMessageBox::StandardButton button;
+    };
+    // No last: it leaves the table as the program ends.
+    for (const Case& c : {Case{"Yes", false, QMessageBox::Yes},
+                          {"Enter, then its release on Deal", true, QMessageBox::Yes},
+                          {"No", false, QMessageBox::No}}) {
+        SCOPED_TRACE(c.what);
+        play.setBalance("1");
+        arrangeNoWin(deck);
+        clickDeal();
+        clickDeal();
+        struct Asked {
+            Answered said;
+            QString bet, coins;
+        };
+        auto asked = std::make_shared<Asked>();
+        whenModalOpens(
+            [this, asked, c](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                asked->said = {box->windowTitle(), box->text(), box->icon(), true};
+                asked->bet = betBox()->text();
+                asked->coins = balance();
+                if (c.byEnter) {
+                    pressEnterIn(box);
+                } else {
+                    box->button(c.button)->click();
+                }
+            },
+            "QMessageBox");
+        endPause();
+        tableActiveAgain();
+        if (c.byEnter) releaseWhereFocusIs(Qt::Key_Return);
+        ASSERT_TRUE(asked->said.seen);
+        EXPECT_EQ(asked->said.title, "You lose");
+        EXPECT_EQ(asked->said.text, "You lose. Start new game?");
+        EXPECT_EQ(asked->said.icon, QMessageBox::Information);
+        EXPECT_EQ(asked->bet, "0") << "the bet is cut to the spent balance before the question";
+        EXPECT_EQ(asked->coins, "0");
+        EXPECT_EQ(ended, c.button == QMessageBox::No);
+        if (c.button == QMessageBox::Yes) {
+            expectFreshGameWaitingForDeal();
+            EXPECT_EQ(child<QLabel>("Label2(0)")->text(), "1000");
+            EXPECT_TRUE(deal()->hasFocus());
+        }
+    }
+}
+
+TEST_F(TablePlayTest, EnterOnYesOfNewGameDealsNoHand) {
+    arrangeNoWin(deck);
     clickDeal();
     clickDeal();
-    auto said = answerNextMessage(QMessageBox::No);
     endPause();
-    EXPECT_TRUE(said->seen);
-    EXPECT_TRUE(ended);
+    ASSERT_EQ(balance(), "1999");
+    ASSERT_TRUE(deal()->hasFocus());
+    auto said = answerNextMessageWithEnterPress();
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    ASSERT_TRUE(said->seen);
+    EXPECT_EQ(said->text, "Start new game?");
+    tableActiveAgain();
+    releaseWhereFocusIs(Qt::Key_Return);
+    expectFreshGameWaitingForDeal();
 }
 
 TEST_F(TablePlayTest, NewGameKeepsTheHoldsOfTheHandInPlay) {
@@ -220,4 +309,240 @@ TEST_F(TablePlayTest, TheCloseQuestion) {
     EXPECT_TRUE(yes->seen);
     EXPECT_EQ(*saveCaption, "Save game");
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TablePlayTest, EnterOnTheCloseQuestionSavesFirst) {
+    clickDeal();
+    ASSERT_TRUE(pictures.facesLoaded());
+    auto said = answerNextMessageWithEnterPress();
+    auto saveCaption = closeNextDialog("Form4");
+    form->close();
+    ASSERT_TRUE(said->seen);
+    EXPECT_EQ(said->text, "Save this game?");
+    EXPECT_EQ(*saveCaption, "Save game") << "Enter is Yes";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(pictures.facesLoaded()) << "the picture store closes with the table";
+}
+
+TEST_F(TablePlayTest, TwoWonGuessesInTheDoubleUpReachTheBalance) {
+    betBox()->setFocus();
+    QTest::keyClicks(betBox(), "5");
+    arrange(deck, {10, 23, 1, 15, 29});
+    clickDeal();
+    ASSERT_EQ(balance(), "1995");
+    clickHold(0);
+    clickHold(1);
+    arrange(deck, {2, 16, 30});
+    std::vector<QString> amounts;
+    whenModalOpens([&amounts](QWidget* modal) {
+        auto* doubleUp = qobject_cast<Form2*>(modal);
+        ASSERT_NE(doubleUp, nullptr);
+        for (int n = 0; n < 2; ++n) {
+            // Whichever guess wins on the hidden card (a Seven wins both).
+            const bool big = DoubleUp::wins(DoubleUp::Guess::Big, doubleUp->game().NextCard());
+            doubleUp->findChild<QPushButton*>(big ? "Command1" : "Command2")->click();
+            amounts.push_back(doubleUp->findChild<QLabel*>("Label1")->text());
+        }
+        doubleUp->findChild<QPushButton*>("Command3")->click();
+    });
+    clickDeal();
+    EXPECT_EQ(amounts, (std::vector<QString>{"10", "20"}));
+    EXPECT_EQ(balance(), "2015");
+    EXPECT_EQ(play.balance(), "2015");
+}
+
+TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
+    arrange(deck, {10, 23, 1, 15, 29});
+    deal()->setFocus();
+    QTest::keyClick(deal(), Qt::Key_Return);
+    typeKey(Qt::Key_1);
+    typeKey(Qt::Key_2);
+    arrange(deck, {2, 16, 30});
+    const int drawnTo = deck.CurrentCard + 3;
+    struct Seen {
+        bool open = false, anyHeld = false;
+        QString amount;
+    };
+    auto seen = std::make_shared<Seen>();
+    whenModalOpens([this, seen](QWidget* modal) {
+        ASSERT_NE(qobject_cast<Form2*>(modal), nullptr);
+        if (!waitForKeyboardIn(modal)) {
+            ADD_FAILURE() << "the keyboard is not in the double-up window";
+            modal->close();
+            return;
+        }
+        for (int k = 0; k < 5; ++k) {
+            strikeKey(Qt::Key_1 + k, {}, QString::number(k + 1), 10 + k);  // the digit row
+            strikeKey(Qt::Key_1 + k, Qt::KeypadModifier, QString::number(k + 1),
+                      std::array{87u, 88u, 89u, 83u, 84u}[k]);
+        }
+        seen->open = modal->isVisible();
+        seen->amount = modal->findChild<QLabel*>("Label1")->text();
+        for (int i = 0; i < 5; ++i) seen->anyHeld |= hold(i)->Holded();
+        // Enter goes down in the double-up window (the focused "Take coins" button may take
+        // it); its release lands on the table once the window is gone.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        if (modal->isVisible()) modal->close();
+    });
+    QTest::keyClick(deal(), Qt::Key_Return);
+    tableActiveAgain();
+    releaseWhereFocusIs(Qt::Key_Return);
+    EXPECT_TRUE(seen->open) << "the number keys do not close the window";
+    EXPECT_EQ(seen->amount, "1") << "nor guess";
+    EXPECT_FALSE(seen->anyHeld) << "nor toggle a hold on the table";
+    EXPECT_EQ(balance(), "2000");
+    EXPECT_EQ(deck.CurrentCard, drawnTo) << "no second draw, no deal";
+    EXPECT_TRUE(play.WaitingForDeal());
+    EXPECT_TRUE(pauseTimer()->isActive());
+    EXPECT_FALSE(deal()->looksPressed());
+}
+
+TEST_F(TablePlayTest, TheBetBoxEditsAsATextBoxButTakesNoCharacterButDigits) {
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;  // as X11 gives it
+    };
+    const Key home{Qt::Key_Home, {}, {}}, end{Qt::Key_End, {}, {}}, left{Qt::Key_Left, {}, {}},
+        right{Qt::Key_Right, {}, {}}, shiftLeft{Qt::Key_Left, Qt::ShiftModifier, {}},
+        shiftRight{Qt::Key_Right, Qt::ShiftModifier, {}}, del{Qt::Key_Delete, {}, "\x7f"},
+        backspace{Qt::Key_Backspace, {}, "\b"}, selectAll{Qt::Key_A, Qt::ControlModifier, "\x01"},
+        copy{Qt::Key_C, Qt::ControlModifier, "\x03"}, paste{Qt::Key_V, Qt::ControlModifier, "\x16"},
+        cut{Qt::Key_X, Qt::ControlModifier, "\x18"}, seven{Qt::Key_7, {}, "7"},
+        letter{Qt::Key_A, {}, "a"}, minus{Qt::Key_Minus, {}, "-"}, plus{Qt::Key_Plus, {}, "+"},
+        point{Qt::Key_Period, {}, "."}, space{Qt::Key_Space, {}, " "};
+    struct Case {
+        const char* what;
+        QString before;
+        QString clipboard;
+        std::vector<Key> keys;
+        QString after;
+        QString clipboardAfter;
+    };
+    const Case cases[] = {
+        {"Delete", "123", "", {home, del}, "23", ""},
+        {"Backspace", "123", "", {end, backspace}, "12", ""},
+        {"Left", "123", "", {end, left, backspace}, "13", ""},
+        {"Right", "123", "", {home, right, del}, "13", ""},
+        {"Home", "12", "", {end, home, seven}, "712", ""},
+        {"End", "12", "", {home, end, seven}, "127", ""},
+        {"Shift+Left", "123", "", {end, shiftLeft, shiftLeft, seven}, "17", ""},
+        {"Shift+Right", "123", "", {home, shiftRight, seven}, "723", ""},
+        {"Ctrl+A", "123", "", {end, selectAll, seven}, "7", ""},
+        {"Ctrl+C, Ctrl+V", "12", "", {selectAll, copy, del, paste}, "12", "12"},
+        {"Ctrl+X", "123", "", {selectAll, cut}, "", "123"},
+        {"Ctrl+V of digits", "1", "45", {end, paste}, "145", "45"},
+        {"typed letter", "12", "", {end, letter}, "12", ""},
+        {"typed -", "12", "", {end, minus}, "12", ""},
+        {"typed +", "12", "", {end, plus}, "12", ""},
+        {"typed .", "12", "", {end, point}, "12", ""},
+        {"typed space", "12", "", {end, space}, "12", ""},
+        {"pasted letter", "12", "a", {end, paste}, "12", "a"},
+        {"pasted -", "12", "-", {end, paste}, "12", "-"},
+        {"pasted +", "12", "+", {end, paste}, "12", "+"},
+        {"pasted .", "12", ".", {end, paste}, "12", "."},
+        {"pasted space", "12", " ", {end, paste}, "12", " "},
+    };
+    QLineEdit* bet = betBox();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bet->setText(c.before);
+        QApplication::clipboard()->setText(c.clipboard);
+        bet->setFocus();
+        ASSERT_TRUE(bet->hasFocus());
+        for (const Key& k : c.keys) strikeKey(k.key, k.modifiers, k.text);
+        EXPECT_EQ(bet->text(), c.after);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
+        deal()->setFocus();
+    }
+}
+
+TEST_F(TablePlayTest, TheBetIsValidatedWhenTheFocusMovesWithinTheWindowOnly) {
+    QLineEdit* bet = betBox();
+    QLabel* pairPays = child<QLabel>("Label2(0)");
+    bet->setFocus();
+    QTest::keyClicks(bet, "500");
+    // A question over the table takes the focus: the player has not left the box.
+    QString betWhileAsked, pairPaysWhileAsked;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            betWhileAsked = bet->text();
+            pairPaysWhileAsked = pairPays->text();
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+        },
+        "QMessageBox");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    EXPECT_EQ(betWhileAsked, "500");
+    EXPECT_EQ(pairPaysWhileAsked, "1000");
+    EXPECT_EQ(bet->text(), "500");
+    // Tab moves on to Deal: the box is left.
+    tableActiveAgain();
+    ASSERT_TRUE(bet->hasFocus());
+    EXPECT_EQ(bet->text(), "500");
+    typeKey(Qt::Key_Tab);
+    EXPECT_TRUE(deal()->hasFocus());
+    EXPECT_EQ(bet->text(), "100");
+    EXPECT_EQ(pairPays->text(), "100000");
+}
+
+TEST_F(TablePlayTest, HoldKeysArePhysicalKeysWhateverTheLayoutAndModifiers) {
+    clickDeal();
+    ASSERT_TRUE(deal()->hasFocus());
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        quint32 scanCode;
+        int toggles;  // the position, or -1 for none
+    };
+    const Case cases[] = {
+        {"2 with Shift", Qt::Key_At, Qt::ShiftModifier, "@", 11, 1},
+        {"1 on a French layout", Qt::Key_Ampersand, {}, "&", 10, 0},
+        {"3", Qt::Key_3, {}, "3", 12, 2},
+        {"4 with Control", Qt::Key_4, Qt::ControlModifier, "4", 13, 3},
+        {"5", Qt::Key_5, {}, "5", 14, 4},
+        {"keypad 1", Qt::Key_1, Qt::KeypadModifier, "1", 87, 0},
+        {"keypad 2", Qt::Key_2, Qt::KeypadModifier, "2", 88, 1},
+        {"keypad 3", Qt::Key_3, Qt::KeypadModifier, "3", 89, 2},
+        {"keypad 4", Qt::Key_4, Qt::KeypadModifier, "4", 83, 3},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, "5", 84, 4},
+        {"keypad 4 without Num Lock", Qt::Key_Left, Qt::KeypadModifier, "", 83, 3},
+        {"another key that types 1", Qt::Key_1, {}, "1", 24, -1},
+        {"6", Qt::Key_6, {}, "6", 15, -1},
+        {"no scan code: the key code decides", Qt::Key_2, {}, "2", 0, 1},
+        {"no scan code, not a hold key", Qt::Key_6, {}, "6", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::array<bool, 5> before = holds();
+        std::array<bool, 5> expected = before;
+        if (c.toggles >= 0) expected[c.toggles] = !expected[c.toggles];
+        sendKey(QEvent::KeyPress, c.key, c.modifiers, c.text, c.scanCode);
+        EXPECT_EQ(holds(), before) << "nothing on the press";
+        sendKey(QEvent::KeyRelease, c.key, c.modifiers, c.text, c.scanCode);
+        EXPECT_EQ(holds(), expected);
+    }
+}
+
+TEST_F(TablePlayTest, AHoldKeyTogglesOnceOnTheReleaseOfItsOwnPress) {
+    clickDeal();
+    // Held down: the window system repeats the press (and a release) until the key comes up.
+    sendKey(QEvent::KeyPress, Qt::Key_1, {}, "1", 10);
+    for (int n = 0; n < 3; ++n) {
+        sendKey(QEvent::KeyRelease, Qt::Key_1, {}, "1", 10, true);
+        sendKey(QEvent::KeyPress, Qt::Key_1, {}, "1", 10, true);
+    }
+    EXPECT_FALSE(hold(0)->Holded()) << "nothing while it is held down";
+    sendKey(QEvent::KeyRelease, Qt::Key_1, {}, "1", 10);
+    EXPECT_TRUE(hold(0)->Holded());
+
+    // Pressed while another window had the keyboard, released over the table.
+    QWidget other;
+    sendKey(QEvent::KeyPress, Qt::Key_2, {}, "2", 11, false, &other);
+    sendKey(QEvent::KeyRelease, Qt::Key_2, {}, "2", 11);
+    EXPECT_FALSE(hold(1)->Holded());
+    sendKey(QEvent::KeyRelease, Qt::Key_2, {}, "2", 11);
+    EXPECT_FALSE(hold(1)->Holded()) << "a release without any press";
+    EXPECT_TRUE(hold(0)->Holded());
 }

@@ -104,3 +104,6 @@ inline void arrange(Deck& deck, std::initializer_list<int> codes) {
         ++p;
     }
 }
+
+// Ten cards that make no winning hand whatever is held: a deal and a draw of five.
+inline void arrangeNoWin(Deck& deck) { arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26}); }

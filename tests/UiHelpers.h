@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -80,4 +82,53 @@ inline std::shared_ptr<QString> closeNextDialog(const char* className = nullptr)
         },
         className);
     return caption;
+}
+
+// Records every dialog that opens while it lives and closes it at once, so an action that
+// wrongly asks or opens a window shows up in the list instead of blocking the test.
+class DialogWatch : public QObject {
+public:
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+    std::vector<QString> opened;  // captions, or texts of message boxes
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                opened.push_back(box ? box->text() : dialog->windowTitle());
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        }
+        return false;
+    }
+};
+
+// One key press or release as the window system delivers it, with its native scan code and
+// text, to the widget that has the keyboard focus (or to the one given).
+inline void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                    const QString& text = {}, quint32 scanCode = 0, bool autoRepeat = false,
+                    QWidget* target = nullptr) {
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keyboard focus";
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
+// A press and its release.
+inline void strikeKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {},
+                      quint32 scanCode = 0, QWidget* target = nullptr) {
+    sendKey(QEvent::KeyPress, key, modifiers, text, scanCode, false, target);
+    sendKey(QEvent::KeyRelease, key, modifiers, text, scanCode, false, target);
+}
+
+// Waits until the keyboard focus is in this window; false if it does not come within 2 s.
+inline bool waitForKeyboardIn(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor(
+        [window] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == window;
+        },
+        2000);
 }
