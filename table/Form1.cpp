@@ -188,7 +188,9 @@ bool Form1::previewKey(QKeyEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     // Closing the window is leaving the bet box too: a bet being typed is validated first.
-    if (Text1->hasFocus()) Text1_LostFocus();
+    // The box keeps the window's focus while another window is active (a close from the task
+    // bar), so ask the window, not the keyboard.
+    if (focusWidget() == Text1) Text1_LostFocus();
     if (!play_.closeRequested()) {
         event->ignore();
         return;

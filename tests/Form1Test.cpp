@@ -237,10 +237,6 @@ TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
     // another window is.
     for (bool tableActive : {true, false}) {
         SCOPED_TRACE(tableActive);
-        if (!tableActive) {
-            GTEST_SKIP() << "closeEvent asks Text1->hasFocus(), false while another window is "
-                            "active, so the bet typed is not validated";
-        }
         if (!form) SetUp();
         QLineEdit* bet = betBox();
         bet->setFocus();
