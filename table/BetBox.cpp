@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/BetBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QValidator>
 
 namespace {
-// Pasted text is held to the digits 0 to 9 too.
+// Pasted text keeps its digits 0 to 9 and loses every other character.
 class DigitsOnly : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        for (QChar c : input) {
-            if (c < '0' || c > '9') return Invalid;
+    State validate(QString& input, int& cursor) const override {
+        QString digits;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (input[i] >= '0' && input[i] <= '9') {
+                digits += input[i];
+            } else if (i < cursor) {
+                --cursor;
+            }
         }
+        input = digits;
         return Acceptable;
     }
 };
@@ -27,6 +35,15 @@ BetBox::BetBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void BetBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        // The digits of the clipboard, before the box cuts the text to its three characters.
+        QString digits = QGuiApplication::clipboard()->text();
+        int end = int(digits.size());
+        validator()->validate(digits, end);
+        insert(digits);
+        event->accept();
+        return;
+    }
     // Only characters other than digits are dropped, and Enter. Editing keys type nothing
     // printable (Delete carries "\x7f" under X11, the clipboard keys control characters) and
     // work as usual.

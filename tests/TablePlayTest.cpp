@@ -442,6 +442,8 @@ TEST_F(TablePlayTest, TheBetBoxEditsAsATextBoxButTakesNoCharacterButDigits) {
         {"pasted +", "12", "+", {end, paste}, "12", "+"},
         {"pasted .", "12", ".", {end, paste}, "12", "."},
         {"pasted space", "12", " ", {end, paste}, "12", " "},
+        {"pasted digits among other characters", "1", "4a-2", {end, paste}, "142", "4a-2"},
+        {"pasted between digits", "19", "x5", {home, right, paste}, "159", "x5"},
     };
     QLineEdit* bet = betBox();
     for (const Case& c : cases) {
