@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "cards/PlayRecord.h"
 #include "table/GameServices.h"
 #include "table/HandPlay.h"
 #include "table/TableView.h"
@@ -38,6 +39,8 @@ public:
     void Text1_LostFocus();
 
     HandPlay& play() { return play_; }
+    // The hands of this run, for the statistics window.
+    const PlayRecord& record() const { return record_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
@@ -58,6 +61,9 @@ private:
     void openSaveLoadWindow(const QString& caption);
     void openRules();
     void openAbout();
+    void openHint();
+    void openStatistics();
+    void holdOnly(int mask);
     void RefreshShortcutMenu();
     void MakeShortcut(int index);
     bool previewKey(QKeyEvent* event);
@@ -77,6 +83,7 @@ private:
     void focusDeal() override;
     void setLoadSaveEnabled(bool enabled) override;
     void startPause() override;
+    void setHandDealt(bool dealt) override;
     double playDoubleUp(double win) override;
     bool askLoseStartNewGame() override;
     bool askStartNewGame() override;
@@ -86,6 +93,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
+    PlayRecord record_;
     int backDesign_ = 0;
     QString savePath_;
     KeyPreview* keyPreview_ = nullptr;
@@ -110,4 +118,6 @@ private:
     std::array<QAction*, 2> Mnu_Link{};  // on the desktop, in the start menu
     QAction* Mnu_Rules = nullptr;        // shows the rules
     QAction* Mnu_About = nullptr;        // shows version and licence
+    QAction* Mnu_Hint = nullptr;         // the holds of the dealt hand, best first
+    QAction* Mnu_Statistics = nullptr;   // the pay table's odds and the player's record
 };
