@@ -86,6 +86,7 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         {"Mnu_Exit", "Exit\tAlt+F4", {}},
         {"Mnu_Link(0)", "...to desktop", {}},
         {"Mnu_Link(1)", "...to menu \"START\"", {}},
+        {"Mnu_Statistics", "Statistics...", {}},
         {"Mnu_Rules", "Rules...", {}},
         {"Mnu_About", "About...", QKeySequence(Qt::Key_F1)},
     };
@@ -105,7 +106,12 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     EXPECT_EQ(menu, QStringList({"New game", "Load game...", "Save game...", "-", "Exit\tAlt+F4"}));
     QStringList help;
     for (QAction* a : top[1]->menu()->actions()) help << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(help, QStringList({"Make shortcut...", "-", "Rules...", "About..."}));
+    EXPECT_EQ(help, QStringList({"Make shortcut...", "-", "Hint...", "Statistics...", "-",
+                                 "Rules...", "About..."}));
+    auto* hint = form->findChild<QAction*>("Mnu_Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_FALSE(hint->isEnabled()) << "no hand dealt yet";
 }
 
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
