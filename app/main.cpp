@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <future>
 #include <random>
 
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
+#include "cards/FinalHandTable.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
 #include "table/HandPlay.h"
@@ -12,6 +14,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The tables behind the hint and the statistics, built while the splash shows; the
+    // future waits for them before the program ends.
+    const auto tables = std::async(std::launch::async, [] { FinalHandTable::shared(); });
     QApplication::setStyle(new TableStyle);
     registerDesignFonts();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.

@@ -17,7 +17,8 @@ struct HoldMistake {
 };
 
 // The player's record of this run, kept in memory only: the bets, the holds against the best
-// ones, the wins and the balance after each hand.
+// ones, the wins and the balance after each hand. The holds are weighed when first asked
+// about, so a draw never waits for the tables of final hands.
 class PlayRecord {
 public:
     static constexpr std::size_t kMistakesKept = 100;
@@ -38,23 +39,33 @@ public:
     // Hands that ended in each payout row.
     const std::array<int, kPayoutRows>& wins() const { return wins_; }
     // Coins the holds were expected to return, as played and as the best holds would have.
-    double expectedAsHeld() const { return expectedAsHeld_; }
-    double expectedBest() const { return expectedBest_; }
-    double givenAway() const { return expectedBest_ - expectedAsHeld_; }
+    double expectedAsHeld() const;
+    double expectedBest() const;
+    double givenAway() const { return expectedBest() - expectedAsHeld(); }
     // The last hands not held the best way, the latest last.
-    const std::deque<HoldMistake>& mistakes() const { return mistakes_; }
-    int mistakeCount() const { return mistakeCount_; }
+    const std::deque<HoldMistake>& mistakes() const;
+    int mistakeCount() const;
     // The balance before the first hand, then after each hand.
     const std::vector<double>& balances() const { return balances_; }
 
 private:
-    HoldAnalysis analysis_;
+    struct Held {
+        Hand dealt;
+        int mask;
+        double bet;
+    };
+    // Weighs the holds not weighed yet.
+    void settle() const;
+
+    Multipliers multipliers_;
     int handsPlayed_ = 0;
-    int mistakeCount_ = 0;
     double bet_ = 0;
     double coinsBet_ = 0, coinsWon_ = 0, coinsPaid_ = 0;
-    double expectedAsHeld_ = 0, expectedBest_ = 0;
     std::array<int, kPayoutRows> wins_{};
-    std::deque<HoldMistake> mistakes_;
     std::vector<double> balances_;
+
+    mutable std::vector<Held> unweighed_;
+    mutable int mistakeCount_ = 0;
+    mutable double expectedAsHeld_ = 0, expectedBest_ = 0;
+    mutable std::deque<HoldMistake> mistakes_;
 };

@@ -43,9 +43,3 @@ TableReturnResult TableReturn::analyse(const Multipliers& multipliers, int threa
     }
     return total;
 }
-
-std::shared_future<TableReturnResult> TableReturn::ofTheGame() {
-    static const std::shared_future<TableReturnResult> result =
-        std::async(std::launch::async, [] { return analyse(kMultipliers); }).share();
-    return result;
-}

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <future>
 
 #include "cards/HoldAnalysis.h"
 
@@ -25,7 +24,4 @@ public:
     // Every deal, grouped by suit pattern, on the given number of threads.
     static TableReturnResult analyse(const Multipliers& multipliers, int threads = 2,
                                      const FinalHandTable& table = FinalHandTable::shared());
-    // The game's own table, worked out once per run on other threads; the first call starts
-    // the work (the tables of final hands with it) and every call shares its result.
-    static std::shared_future<TableReturnResult> ofTheGame();
 };

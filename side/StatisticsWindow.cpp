@@ -33,10 +33,14 @@ QString row(const QStringList& cells, const char* tag = "td") {
 }
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const PlayRecord& record,
-                                   std::shared_future<TableReturnResult> tableReturn,
+StatisticsWindow::StatisticsWindow(const PlayRecord& record, const TableReturnResult* known,
                                    QWidget* parent)
-    : QDialog(parent), record_(record), tableReturn_(std::move(tableReturn)) {
+    : QDialog(parent), record_(record) {
+    if (known) {
+        table_ = *known;
+    } else {
+        work_ = std::async(std::launch::async, [] { return TableReturn::analyse(kMultipliers); });
+    }
     setObjectName("StatisticsWindow");
     setWindowTitle("Statistics");
     makeToolWindow(this, 9000, 8400);
@@ -67,20 +71,19 @@ StatisticsWindow::StatisticsWindow(const PlayRecord& record,
     poll_ = new QTimer(this);
     connect(poll_, &QTimer::timeout, this, &StatisticsWindow::poll);
     fill();
-    poll();
     if (!table_) poll_->start(20);
     close_->setFocus();
 }
 
+// An unfinished analysis is waited for: it reads tables that outlive no window.
+StatisticsWindow::~StatisticsWindow() = default;
+
 QString StatisticsWindow::reportText() const { return report_->toPlainText(); }
 
 void StatisticsWindow::poll() {
-    if (!tableReturn_.valid() ||
-        tableReturn_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return;
-    }
+    if (work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     poll_->stop();
-    table_ = tableReturn_.get();
+    table_ = work_.get();
     fill();
     emit tableShown();
 }

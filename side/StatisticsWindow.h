@@ -17,16 +17,20 @@ class QTimer;
 
 // What this pay table returns with best play, the double-up game's odds, and the player's
 // record of this run against them: wins, coins, the holds that gave value away, and a chart
-// of the balance. The pay table's figures come from another thread and fill in once ready.
+// of the balance. The pay table's figures fill in once ready.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(const PlayRecord& record, std::shared_future<TableReturnResult> tableReturn,
+    // The pay table's figures when already known; otherwise the window works them out on
+    // other threads.
+    StatisticsWindow(const PlayRecord& record, const TableReturnResult* known,
                      QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
 
     // The report as plain text.
     QString reportText() const;
     bool tableReady() const { return table_.has_value(); }
+    const TableReturnResult& table() const { return *table_; }
 
 signals:
     void tableShown();
@@ -37,7 +41,7 @@ private:
     bool previewKey(QKeyEvent* event);
 
     const PlayRecord& record_;
-    std::shared_future<TableReturnResult> tableReturn_;
+    std::future<TableReturnResult> work_;
     std::optional<TableReturnResult> table_;
     KeyPreview* keyPreview_ = nullptr;
 

@@ -13,6 +13,7 @@
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
@@ -64,10 +65,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     createControls();
     createMenus();
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
-    play_.setRecord(&record_);
-    // The hint and the statistics draw on the analysis; it is worked out while the player
-    // looks at the table.
-    TableReturn::ofTheGame();
+    record_ = std::make_unique<PlayRecord>();
+    play_.setRecord(record_.get());
     showBalance(play_.balance());
     showBet(play_.bet());
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });

@@ -3,8 +3,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
-#include "cards/PlayRecord.h"
 #include "table/GameServices.h"
 #include "table/HandPlay.h"
 #include "table/TableView.h"
@@ -12,6 +12,7 @@
 class BetBox;
 class ImageBox;
 class KeyPreview;
+class PlayRecord;
 class Pravila;
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QMenu;
 class QTimer;
 class ucButton;
 class ucDeal;
+struct TableReturnResult;
 
 // The card table: the payout table, the balance and the bet, the fanned stack of backs, the
 // five cards with their hold buttons and the Deal button. It shows what the play of a hand
@@ -40,7 +42,7 @@ public:
 
     HandPlay& play() { return play_; }
     // The hands of this run, for the statistics window.
-    const PlayRecord& record() const { return record_; }
+    const PlayRecord& record() const { return *record_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
@@ -93,7 +95,9 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    PlayRecord record_;
+    std::unique_ptr<PlayRecord> record_;
+    // The pay table's figures, once the statistics window has worked them out.
+    std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;
     QString savePath_;
     KeyPreview* keyPreview_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 #include "cards/TableReturn.h"
 #include "side/About.h"
 #include "side/Form3.h"
@@ -84,8 +85,11 @@ void Form1::holdOnly(int mask) {
 }
 
 void Form1::openStatistics() {
-    StatisticsWindow statistics(record_, TableReturn::ofTheGame(), this);
+    StatisticsWindow statistics(*record_, tableReturn_.get(), this);
     statistics.exec();
+    if (!tableReturn_ && statistics.tableReady()) {
+        tableReturn_ = std::make_unique<TableReturnResult>(statistics.table());
+    }
 }
 
 void Form1::setHandDealt(bool dealt) { Mnu_Hint->setEnabled(dealt); }

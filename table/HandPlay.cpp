@@ -5,6 +5,7 @@
 
 #include "cards/Module.h"
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock)
     : deck_(deck), random_(random), clock_(clock) {}
@@ -80,7 +81,7 @@ void HandPlay::deal() {
     view_->setHandDealt(true);
 }
 
-Hand HandPlay::cardsShown() const {
+std::array<CardCode, kHandSize> HandPlay::cardsShown() const {
     Hand codes{};
     for (int i = 0; i < kHandSize; ++i) codes[i] = static_cast<CardCode>(numberOr0(tags_[i]));
     return codes;

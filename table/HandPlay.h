@@ -6,11 +6,12 @@
 
 #include "cards/Deck.h"
 #include "cards/PayoutTable.h"
-#include "cards/PlayRecord.h"
 #include "table/StoredGame.h"
 #include "table/TableView.h"
 
 inline constexpr int kHandSize = 5;
+
+class PlayRecord;
 
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
 // the pause after a hand, New game and the close question. The main window forwards the
@@ -71,7 +72,7 @@ public:
     const std::string& tag(int position) const { return tags_.at(position); }
     const Deck& deck() const { return deck_; }
     // The five cards on the table as codes (0 before the first deal).
-    Hand cardsShown() const;
+    std::array<CardCode, kHandSize> cardsShown() const;
 
     // The game as it stands, to be kept.
     StoredGame storedGame() const;

@@ -93,7 +93,7 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
     clickDeal();
     clickDeal();  // nothing held: the Jacks thrown away
     endPause();
-    const TableReturnResult table = TableReturn::ofTheGame().get();
+    const TableReturnResult table = TableReturn::analyse(kMultipliers);
     QString text;
     std::vector<double> balances;
     whenModalOpens(
@@ -119,4 +119,15 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
     EXPECT_EQ(form->record().handsPlayed(), 1);
     EXPECT_EQ(form->record().mistakeCount(), 1);
     EXPECT_EQ(balances, (std::vector<double>{2000, 1999}));
+
+    // The second time the pay table's figures are there at once.
+    bool readyAtOnce = false;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            readyAtOnce = qobject_cast<StatisticsWindow*>(modal)->tableReady();
+            modal->close();
+        },
+        "StatisticsWindow");
+    form->findChild<QAction*>("Mnu_Statistics")->trigger();
+    EXPECT_TRUE(readyAtOnce);
 }

@@ -6,6 +6,7 @@
 #include "TestDoubles.h"
 #include "cards/NumberText.h"
 #include "cards/PayoutAmounts.h"
+#include "cards/PlayRecord.h"
 #include "table/HandPlay.h"
 
 namespace {
