@@ -59,6 +59,12 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     list_->setColumnWidth(1, twips(1500));
     setBaseColour(list_, bgr(palette::kNearBlack));
     setTextColour(list_, bgr(palette::kLightGrey));
+    QPalette header = list_->header()->palette();
+    header.setColor(QPalette::Button, bgr(palette::kDarkGrey));
+    header.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
+    header.setColor(QPalette::Window, bgr(palette::kDarkGrey));
+    header.setColor(QPalette::WindowText, bgr(palette::kLightGrey));
+    list_->header()->setPalette(header);
 
     holdBest_ = new QPushButton("Hold the best", this);
     holdBest_->setObjectName("holdBest");
