@@ -22,12 +22,12 @@ QString utf8(std::string_view text) {
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 QString percent(double share, int decimals) { return number(share * 100, decimals) + " %"; }
 
-// One row of cells; the first left, the others right.
-QString row(const QStringList& cells, const char* tag = "td") {
+// One row of cells; the first `left` of them to the left, the others, figures, to the right.
+QString row(const QStringList& cells, const char* tag = "td", int left = 1) {
     QString html = "<tr>";
     for (int i = 0; i < cells.size(); ++i) {
         html += QStringLiteral("<%1 align=\"%2\">%3</%1>")
-                    .arg(tag, i == 0 ? "left" : "right", cells[i].toHtmlEscaped());
+                    .arg(tag, i < left ? "left" : "right", cells[i].toHtmlEscaped());
     }
     return html + "</tr>";
 }
@@ -140,10 +140,11 @@ void StatisticsWindow::fill() {
     if (r.mistakes().empty()) {
         html += "<p>None yet.</p>";
     } else {
-        html += "<table>" + row({"Dealt", "Held", "Best", "Given away"}, "th");
+        html += "<table>" + row({"Dealt", "Held", "Best", "Given away"}, "th", 3);
         for (auto m = r.mistakes().rbegin(); m != r.mistakes().rend(); ++m) {
             html += row({utf8(handText(m->dealt)), utf8(holdText(m->dealt, m->heldMask)),
-                         utf8(holdText(m->dealt, m->bestMask)), number(m->lost, 4)});
+                         utf8(holdText(m->dealt, m->bestMask)), number(m->lost, 4)},
+                        "td", 3);
         }
         html += "</table>";
     }
