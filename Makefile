@@ -22,6 +22,7 @@ test: build
 bench: build
 	@bash scripts/setup.sh bench
 	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
+	@echo "== paytable"; $(BUILD)/bench/paytable
 	@bash bench/startup.sh $(BUILD)
 
 clean:

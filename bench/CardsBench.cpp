@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "cards/Deck.h"
+#include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
+#include "cards/HoldAnalysis.h"
 #include "cards/SystemClock.h"
+#include "cards/TableReturn.h"
 
 namespace {
 std::vector<Hand> allHands() {
@@ -57,4 +60,54 @@ void Shuffle(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Shuffle)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// All 32 holds of one deal, deals taken in turn from a fixed set.
+void BestHold(benchmark::State& state) {
+    const HoldAnalysis analysis;
+    std::vector<Hand> deals;
+    MixingRandom random{7};
+    SystemClock clock;
+    Deck deck;
+    for (int i = 0; i < 64; ++i) {
+        deck.shuffle(random, clock);
+        deals.push_back({deck(1), deck(2), deck(3), deck(4), deck(5)});
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analysis.ranked(deals[next]));
+        next = (next + 1) % deals.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+// Repeated, so that the report gives the median.
+BENCHMARK(BestHold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The tables of final hands, built once per run of the program.
+void BuildFinalHandTable(benchmark::State& state) {
+    for (auto _ : state) {
+        const FinalHandTable table;
+        benchmark::DoNotOptimize(table.containing(nullptr, 0));
+    }
+}
+BENCHMARK(BuildFinalHandTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole pay table on both cores, the tables already built.
+void WholePayTable(benchmark::State& state) {
+    FinalHandTable::shared();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TableReturn::analyse(kMultipliers, 2));
+    }
+}
+BENCHMARK(WholePayTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same from nothing: building the tables and analysing every deal.
+void WholePayTableFromScratch(benchmark::State& state) {
+    for (auto _ : state) {
+        const FinalHandTable table;
+        benchmark::DoNotOptimize(TableReturn::analyse(kMultipliers, 2, table));
+    }
+}
+BENCHMARK(WholePayTableFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

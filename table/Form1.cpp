@@ -13,8 +13,10 @@
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
+#include "cards/TableReturn.h"
 #include "saves/Form4.h"
 #include "table/BetBox.h"
 #include "table/Form2.h"
@@ -63,6 +65,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     createControls();
     createMenus();
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
+    record_ = std::make_unique<PlayRecord>();
+    play_.setRecord(record_.get());
     showBalance(play_.balance());
     showBet(play_.bet());
     keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
@@ -89,7 +93,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     ucDeal1->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() { play_.setRecord(nullptr); }
 
 void Form1::createControls() {
     QWidget* client = centralWidget();

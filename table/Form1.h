@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "table/GameServices.h"
 #include "table/HandPlay.h"
@@ -11,6 +12,7 @@
 class BetBox;
 class ImageBox;
 class KeyPreview;
+class PlayRecord;
 class Pravila;
 class QAction;
 class QLabel;
@@ -18,6 +20,7 @@ class QMenu;
 class QTimer;
 class ucButton;
 class ucDeal;
+struct TableReturnResult;
 
 // The card table: the payout table, the balance and the bet, the fanned stack of backs, the
 // five cards with their hold buttons and the Deal button. It shows what the play of a hand
@@ -38,6 +41,8 @@ public:
     void Text1_LostFocus();
 
     HandPlay& play() { return play_; }
+    // The hands of this run, for the statistics window.
+    const PlayRecord& record() const { return *record_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
@@ -58,6 +63,9 @@ private:
     void openSaveLoadWindow(const QString& caption);
     void openRules();
     void openAbout();
+    void openHint();
+    void openStatistics();
+    void holdOnly(int mask);
     void RefreshShortcutMenu();
     void MakeShortcut(int index);
     bool previewKey(QKeyEvent* event);
@@ -77,6 +85,7 @@ private:
     void focusDeal() override;
     void setLoadSaveEnabled(bool enabled) override;
     void startPause() override;
+    void setHandDealt(bool dealt) override;
     double playDoubleUp(double win) override;
     bool askLoseStartNewGame() override;
     bool askStartNewGame() override;
@@ -86,6 +95,9 @@ private:
 
     GameServices services_;
     HandPlay& play_;
+    std::unique_ptr<PlayRecord> record_;
+    // The pay table's figures, once the statistics window has worked them out.
+    std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;
     QString savePath_;
     KeyPreview* keyPreview_ = nullptr;
@@ -110,4 +122,6 @@ private:
     std::array<QAction*, 2> Mnu_Link{};  // on the desktop, in the start menu
     QAction* Mnu_Rules = nullptr;        // shows the rules
     QAction* Mnu_About = nullptr;        // shows version and licence
+    QAction* Mnu_Hint = nullptr;         // the holds of the dealt hand, best first
+    QAction* Mnu_Statistics = nullptr;   // the pay table's odds and the player's record
 };

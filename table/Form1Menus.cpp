@@ -2,9 +2,14 @@
 // The menus of the card table and the commands that only open another window.
 #include <QMenuBar>
 
+#include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
+#include "cards/TableReturn.h"
 #include "side/About.h"
 #include "side/Form3.h"
+#include "side/HintWindow.h"
 #include "side/ShortcutMenu.h"
+#include "side/StatisticsWindow.h"
 #include "table/Form1.h"
 
 void Form1::createMenus() {
@@ -31,6 +36,10 @@ void Form1::createMenus() {
     Mnu_Link[0] = action(Mnu_ShortCut, "Mnu_Link(0)", "...to desktop");
     Mnu_Link[1] = action(Mnu_ShortCut, "Mnu_Link(1)", "...to menu \"START\"");
     Mnu2->addSeparator()->setObjectName("Mnu2_Line1");
+    Mnu_Hint = action(Mnu2, "Mnu_Hint", "Hint...", Qt::Key_F3);
+    Mnu_Hint->setEnabled(false);  // only while a hand is dealt
+    Mnu_Statistics = action(Mnu2, "Mnu_Statistics", "Statistics...");
+    Mnu2->addSeparator()->setObjectName("Mnu2_Line2");
     Mnu_Rules = action(Mnu2, "Mnu_Rules", "Rules...");
     Mnu_About = action(Mnu2, "Mnu_About", "About...", Qt::Key_F1);
 
@@ -44,6 +53,8 @@ void Form1::createMenus() {
     }
     connect(Mnu_Rules, &QAction::triggered, this, &Form1::openRules);
     connect(Mnu_About, &QAction::triggered, this, &Form1::openAbout);
+    connect(Mnu_Hint, &QAction::triggered, this, &Form1::openHint);
+    connect(Mnu_Statistics, &QAction::triggered, this, &Form1::openStatistics);
 }
 
 void Form1::openRules() {
@@ -55,6 +66,33 @@ void Form1::openAbout() {
     About about(this);
     about.exec();
 }
+
+void Form1::openHint() {
+    if (play_.WaitingForDeal()) return;
+    int heldMask = 0;
+    for (int i = 0; i < kHandSize; ++i) heldMask |= play_.held(i) << i;
+    HintWindow hint(
+        play_.cardsShown(), numberOr0(play_.bet()), heldMask, [this](int mask) { holdOnly(mask); },
+        this);
+    hint.exec();
+}
+
+void Form1::holdOnly(int mask) {
+    // Through the hold buttons' own command, so the table shows it as a click would.
+    for (int i = 0; i < kHandSize; ++i) {
+        if (play_.held(i) != bool(mask >> i & 1)) play_.holdClicked(i);
+    }
+}
+
+void Form1::openStatistics() {
+    StatisticsWindow statistics(*record_, tableReturn_.get(), this);
+    statistics.exec();
+    if (!tableReturn_ && statistics.tableReady()) {
+        tableReturn_ = std::make_unique<TableReturnResult>(statistics.table());
+    }
+}
+
+void Form1::setHandDealt(bool dealt) { Mnu_Hint->setEnabled(dealt); }
 
 void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }
 

@@ -5,6 +5,7 @@
 
 #include "cards/Module.h"
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock)
     : deck_(deck), random_(random), clock_(clock) {}
@@ -73,12 +74,24 @@ void HandPlay::deal() {
     setBetBoxEnabled(false);
     table_->sWin(0);
     for (int i = 0; i < kHandSize; ++i) setHoldEnabled(i, true);
+    if (record_) record_->handDealt(numberOr0(bet_), numberOr0(balance_));
     addToBalance(-numberOr0(bet_));
     for (int i = 0; i < kHandSize; ++i) takeCardInto(i);
     setLoadSaveEnabled(false);
+    view_->setHandDealt(true);
+}
+
+std::array<CardCode, kHandSize> HandPlay::cardsShown() const {
+    Hand codes{};
+    for (int i = 0; i < kHandSize; ++i) codes[i] = static_cast<CardCode>(numberOr0(tags_[i]));
+    return codes;
 }
 
 void HandPlay::draw() {
+    view_->setHandDealt(false);
+    const Hand dealt = cardsShown();
+    int heldMask = 0;
+    for (int i = 0; i < kHandSize; ++i) heldMask |= held_[i] << i;
     GameChanged = true;
     waitingForDeal_ = true;
     setBetBoxEnabled(true);
@@ -91,13 +104,14 @@ void HandPlay::draw() {
         setHoldEnabled(i, false);
         setHolded(i, false);
     }
-    std::array<CardCode, kHandSize> codes{};
-    for (int i = 0; i < kHandSize; ++i) {
-        codes[i] = static_cast<CardCode>(numberOr0(tags_[i]));
-    }
+    const Hand codes = cardsShown();
     const double win =
         Module::EvaluateHand(*table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
-    if (win != 0) addToBalance(view_->playDoubleUp(win));
+    const double taken = win != 0 ? view_->playDoubleUp(win) : 0;
+    if (win != 0) addToBalance(taken);
+    if (record_) {
+        record_->handDrawn(dealt, heldMask, codes, win, taken, numberOr0(balance_));
+    }
     Text1_LostFocus();
     view_->startPause();
     setDealEnabled(false);
@@ -146,6 +160,7 @@ void HandPlay::newGameCommand() {
 }
 
 void HandPlay::startNewGame() {
+    if (!waitingForDeal_) view_->setHandDealt(false);
     setBalance(kStartingBalance);
     setBet("1");
     setBetBoxEnabled(true);

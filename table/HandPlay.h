@@ -11,6 +11,8 @@
 
 inline constexpr int kHandSize = 5;
 
+class PlayRecord;
+
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
 // the pause after a hand, New game and the close question. The main window forwards the
 // player's input here and shows what the view calls tell it.
@@ -32,6 +34,8 @@ public:
              TableView& view);
     // The payout table and the view that show this game from now on.
     void attach(PayoutTable& table, TableView& view);
+    // Where each deal and draw is written down from now on; nullptr for nowhere.
+    void setRecord(PlayRecord* record) { record_ = record; }
 
     // The shuffle with its two screen steps: every back shown, the five cards face down.
     void sMix();
@@ -67,6 +71,8 @@ public:
     // first deal).
     const std::string& tag(int position) const { return tags_.at(position); }
     const Deck& deck() const { return deck_; }
+    // The five cards on the table as codes (0 before the first deal).
+    std::array<CardCode, kHandSize> cardsShown() const;
 
     // The game as it stands, to be kept.
     StoredGame storedGame() const;
@@ -94,6 +100,7 @@ private:
     const Clock& clock_;
     PayoutTable* table_ = nullptr;
     TableView* view_ = nullptr;
+    PlayRecord* record_ = nullptr;
 
     std::string balance_ = kStartingBalance;
     std::string bet_ = "1";

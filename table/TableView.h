@@ -29,6 +29,9 @@ public:
     virtual void focusDeal() = 0;
     virtual void setLoadSaveEnabled(bool enabled) = 0;
     virtual void startPause() = 0;
+    // True from the deal to the draw, while the holds can be chosen; false again at the draw
+    // or a new game. Views that do not care need not listen.
+    virtual void setHandDealt(bool /*dealt*/) {}
 
     // Runs the double-up game on a win, modally, and gives the amount the player takes.
     virtual double playDoubleUp(double win) = 0;

@@ -87,6 +87,7 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         {"Mnu_Exit", "Exit\tAlt+F4", {}},
         {"Mnu_Link(0)", "...to desktop", {}},
         {"Mnu_Link(1)", "...to menu \"START\"", {}},
+        {"Mnu_Statistics", "Statistics...", {}},
         {"Mnu_Rules", "Rules...", {}},
         {"Mnu_About", "About...", QKeySequence(Qt::Key_F1)},
     };
@@ -102,14 +103,18 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     EXPECT_EQ(top[0]->text(), "Menu");
     EXPECT_EQ(top[1]->text(), "?");
     const QStringList expected[] = {
-        {"New game", "Load game...", "Save game...", "-", "Exit\tAlt+F4"},
-        {"Make shortcut...", "-", "Rules...", "About..."},
+        {"New game", "Load game...", "Save game...", "-", "Exit	Alt+F4"},
+        {"Make shortcut...", "-", "Hint...", "Statistics...", "-", "Rules...", "About..."},
     };
     for (int m = 0; m < 2; ++m) {
         QStringList items;
         for (QAction* a : top[m]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
         EXPECT_EQ(items, expected[m]) << top[m]->text().toStdString();
     }
+    auto* hint = form->findChild<QAction*>("Mnu_Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_FALSE(hint->isEnabled()) << "no hand dealt yet";
 }
 
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {

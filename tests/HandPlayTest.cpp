@@ -6,6 +6,7 @@
 #include "TestDoubles.h"
 #include "cards/NumberText.h"
 #include "cards/PayoutAmounts.h"
+#include "cards/PlayRecord.h"
 #include "table/HandPlay.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct StateRow {
     const char* state;
     bool waitingForDeal, dealEnabled, holdsEnabled, betBoxEnabled, loadSave;
     int pauses;
+    bool handDealt;
 };
 
 void expectState(const HandPlay& play, const RecordingView& view, const StateRow& row) {
@@ -51,15 +53,16 @@ void expectState(const HandPlay& play, const RecordingView& view, const StateRow
     EXPECT_EQ(view.betBoxEnabled, row.betBoxEnabled);
     EXPECT_EQ(view.loadSaveEnabled, row.loadSave);
     EXPECT_EQ(view.pausesStarted, row.pauses);
+    EXPECT_EQ(view.handDealt, row.handDealt);
 }
 }  // namespace
 
 TEST_F(HandPlayTest, AHandWalksThroughTheStatesOfTheTable) {
     const StateRow rows[] = {
-        {"between hands", true, true, false, true, true, 0},
-        {"hand dealt", false, true, true, false, false, 0},
-        {"pause", true, false, false, true, false, 1},
-        {"between hands again", true, true, false, true, true, 1},
+        {"between hands", true, true, false, true, true, 0, false},
+        {"hand dealt", false, true, true, false, false, 0, true},
+        {"pause", true, false, false, true, false, 1, false},
+        {"between hands again", true, true, false, true, true, 1, false},
     };
     arrangeNoWin(deck);
     expectState(play, view, rows[0]);
@@ -189,6 +192,46 @@ TEST_F(HandPlayTest, APairOfJacksIsPaidWhatTheDoubleUpGivesBeforeThePause) {
         EXPECT_TRUE(view.backVisible[44]);
         play.pauseEnded();
     }
+}
+
+// The record sees the hand as dealt and held, the pay of the table and what the double-up
+// game gave back.
+TEST_F(HandPlayTest, EachHandIsWrittenToTheRecord) {
+    PlayRecord record;
+    play.setRecord(&record);
+    typeBet("3");
+    arrange({10, 23, 1, 15, 29});
+    play.dealClicked();
+    play.holdClicked(0);
+    play.holdClicked(2);  // a Jack and a Two: not the best hold
+    arrange({2, 16, 36});
+    view.doubleUpTakes = 0;
+    play.dealClicked();
+    EXPECT_EQ(record.handsPlayed(), 1);
+    EXPECT_EQ(record.coinsBet(), 3);
+    EXPECT_EQ(record.coinsWon(), 3) << "a Jack came back";
+    EXPECT_EQ(record.coinsPaid(), 0) << "lost in the double-up game";
+    EXPECT_EQ(record.wins()[rowIndex(PayoutRow::TwoOfAKind)], 1);
+    EXPECT_EQ(record.balances(), (std::vector<double>{2000, 1997}));
+    ASSERT_EQ(record.mistakes().size(), 1u);
+    const HoldMistake& m = record.mistakes().front();
+    EXPECT_EQ(m.dealt, (Hand{10, 23, 1, 15, 29}));
+    EXPECT_EQ(m.heldMask, 0b00101);
+    EXPECT_EQ(m.bestMask, 0b00011);
+    EXPECT_GT(m.lost, 0);
+
+    play.setRecord(nullptr);
+    play.pauseEnded();
+    play.dealClicked();
+    play.dealClicked();
+    EXPECT_EQ(record.handsPlayed(), 1) << "detached";
+}
+
+TEST_F(HandPlayTest, ANewGameEndsTheDealtHand) {
+    play.dealClicked();
+    ASSERT_TRUE(view.handDealt);
+    play.newGameCommand();
+    EXPECT_FALSE(view.handDealt);
 }
 
 TEST_F(HandPlayTest, AHandWithoutAWinOpensNothing) {

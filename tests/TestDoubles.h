@@ -44,6 +44,7 @@ struct RecordingView final : TableView {
     std::array<bool, 48> backVisible{};
     bool dealEnabled = true, loadSaveEnabled = true, dealFocused = false;
     int pausesStarted = 0;
+    bool handDealt = false;
     std::vector<double> doubleUpWins;
     double doubleUpTakes = -1;  // what the player takes; -1: the win as it stands
     bool answerLose = true, answerNewGame = true;
@@ -70,6 +71,7 @@ struct RecordingView final : TableView {
     void focusDeal() override { dealFocused = true; }
     void setLoadSaveEnabled(bool enabled) override { loadSaveEnabled = enabled; }
     void startPause() override { ++pausesStarted; }
+    void setHandDealt(bool dealt) override { handDealt = dealt; }
     double playDoubleUp(double win) override {
         doubleUpWins.push_back(win);
         return doubleUpTakes < 0 ? win : doubleUpTakes;

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cards/PlayRecord.h"
+
+PlayRecord::PlayRecord(const Multipliers& multipliers) : multipliers_(multipliers) {}
+
+void PlayRecord::handDealt(double bet, double balanceBefore) {
+    if (balances_.empty()) balances_.push_back(balanceBefore);
+    bet_ = bet;
+    coinsBet_ += bet;
+}
+
+void PlayRecord::handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win,
+                           double taken, double balanceAfter) {
+    ++handsPlayed_;
+    const PayoutRow row = payoutRow(final);
+    if (row != PayoutRow::NoWin) ++wins_[rowIndex(row)];
+    coinsWon_ += win;
+    coinsPaid_ += taken;
+    balances_.push_back(balanceAfter);
+    unweighed_.push_back({dealt, heldMask & 31, bet_});
+}
+
+void PlayRecord::settle() const {
+    if (unweighed_.empty()) return;
+    const HoldAnalysis analysis(multipliers_);
+    for (const Held& hand : unweighed_) {
+        const auto holds = analysis.allHolds(hand.dealt);
+        const HoldOutcome* best = &holds[0];
+        for (const HoldOutcome& h : holds) {
+            if (h.betterThan(*best)) best = &h;
+        }
+        const HoldOutcome& held = holds[hand.mask];
+        expectedAsHeld_ += held.expected() * hand.bet;
+        expectedBest_ += best->expected() * hand.bet;
+        // Holds of equal return are equally good.
+        if (best->paid * held.draws != held.paid * best->draws) {
+            ++mistakeCount_;
+            mistakes_.push_back({hand.dealt, hand.mask, best->mask,
+                                 (best->expected() - held.expected()) * hand.bet});
+            if (mistakes_.size() > kMistakesKept) mistakes_.pop_front();
+        }
+    }
+    unweighed_.clear();
+}
+
+double PlayRecord::expectedAsHeld() const {
+    settle();
+    return expectedAsHeld_;
+}
+
+double PlayRecord::expectedBest() const {
+    settle();
+    return expectedBest_;
+}
+
+const std::deque<HoldMistake>& PlayRecord::mistakes() const {
+    settle();
+    return mistakes_;
+}
+
+int PlayRecord::mistakeCount() const {
+    settle();
+    return mistakeCount_;
+}

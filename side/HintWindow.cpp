@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "side/HintWindow.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "art/Look.h"
+#include "art/Palette.h"
+#include "cards/CardText.h"
+#include "table/KeyPreview.h"
+
+namespace {
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void styleButton(QPushButton* button) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, bgr(palette::kDarkGrey));
+    p.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, bgr(palette::kGrey));
+    button->setPalette(p);
+}
+}  // namespace
+
+HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter setHolds,
+                       QWidget* parent)
+    : QDialog(parent),
+      dealt_(dealt),
+      bet_(bet),
+      heldMask_(heldMask),
+      setHolds_(std::move(setHolds)) {
+    setObjectName("HintWindow");
+    setWindowTitle("Hint");
+    makeToolWindow(this, 5400, 6300);
+    setBackground(this, bgr(palette::kBlack));
+    setTextColour(this, bgr(palette::kLightGrey));
+    setFont(designFont("Tahoma", 8.25, false));
+
+    caption_ = new QLabel(this);
+    caption_->setObjectName("caption");
+    caption_->setGeometry(twipsRect(120, 90, 5160, 450));
+    caption_->setText(QStringLiteral("Dealt %1, bet %2\nWorking out the holds...")
+                          .arg(utf8(handText(dealt)))
+                          .arg(bet));
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("list");
+    list_->setGeometry(twipsRect(120, 600, 5160, 4950));
+    list_->setRootIsDecorated(false);
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({"Cards held", "Return"});
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setStretchLastSection(false);
+    list_->setColumnWidth(1, twips(1500));
+    setBaseColour(list_, bgr(palette::kNearBlack));
+    setTextColour(list_, bgr(palette::kLightGrey));
+    QPalette header = list_->header()->palette();
+    header.setColor(QPalette::Button, bgr(palette::kDarkGrey));
+    header.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
+    header.setColor(QPalette::Window, bgr(palette::kDarkGrey));
+    header.setColor(QPalette::WindowText, bgr(palette::kLightGrey));
+    list_->header()->setPalette(header);
+
+    holdBest_ = new QPushButton("Hold the best", this);
+    holdBest_->setObjectName("holdBest");
+    holdBest_->setGeometry(twipsRect(2040, 5700, 1560, 405));
+    holdBest_->setEnabled(false);
+    close_ = new QPushButton("Close", this);
+    close_->setObjectName("close");
+    close_->setGeometry(twipsRect(3720, 5700, 1560, 405));
+    styleButton(holdBest_);
+    styleButton(close_);
+    connect(holdBest_, &QPushButton::clicked, this, &HintWindow::holdBest);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+
+    // The tables of final hands may still be in the making; the window shows meanwhile.
+    work_ = std::async(std::launch::async, [dealt] { return HoldAnalysis().ranked(dealt); });
+    poll_ = new QTimer(this);
+    connect(poll_, &QTimer::timeout, this, &HintWindow::poll);
+    poll_->start(15);
+    close_->setFocus();
+}
+
+HintWindow::~HintWindow() = default;
+
+void HintWindow::poll() {
+    if (work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    poll_->stop();
+    holds_ = work_.get();
+    showHolds();
+    emit analysed();
+}
+
+void HintWindow::showHolds() {
+    const HoldOutcome& best = holds_.front();
+    const HoldOutcome* yours = nullptr;
+    for (const HoldOutcome& h : holds_) {
+        if (h.mask == heldMask_) yours = &h;
+    }
+    caption_->setText(QStringLiteral("Dealt %1, bet %2\nBest: %3, %4 coins on average")
+                          .arg(utf8(handText(dealt_)))
+                          .arg(bet_)
+                          .arg(utf8(holdText(dealt_, best.mask)))
+                          .arg(best.expected() * bet_, 0, 'f', 4));
+    QFont bold = list_->font();
+    bold.setBold(true);
+    for (const HoldOutcome& h : holds_) {
+        QString cards = utf8(holdText(dealt_, h.mask));
+        if (h.mask == 0) cards += "  (draw five)";
+        if (&h == yours) cards += "  \u25C0 held now";
+        auto* item =
+            new QTreeWidgetItem(list_, {cards, QString::number(h.expected() * bet_, 'f', 4)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, h.mask);
+        if (&h == &best || &h == yours) {
+            item->setFont(0, bold);
+            item->setFont(1, bold);
+        }
+        if (&h == &best) {
+            item->setForeground(0, bgr(palette::kPaleGreen));
+            item->setForeground(1, bgr(palette::kPaleGreen));
+        }
+    }
+    holdBest_->setEnabled(best.mask != heldMask_);
+    holdBest_->setDefault(true);
+}
+
+void HintWindow::holdBest() {
+    if (!ready()) return;
+    if (setHolds_) setHolds_(holds_.front().mask);
+    accept();
+}
+
+bool HintWindow::previewKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return false;
+    // Closes on the release, so the press cannot reach the table behind.
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
+    return true;
+}

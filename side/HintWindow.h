@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <future>
+#include <vector>
+
+#include "cards/HoldAnalysis.h"
+
+class KeyPreview;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+// The holds of the dealt hand, best first, with the coins each returns on average for the
+// bet. The analysis runs on another thread, so the window answers at once; "Hold the best"
+// hands the best hold to the table and closes.
+class HintWindow : public QDialog {
+    Q_OBJECT
+public:
+    using HoldSetter = std::function<void(int mask)>;
+
+    HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter setHolds,
+               QWidget* parent = nullptr);
+    ~HintWindow() override;
+
+    bool ready() const { return !holds_.empty(); }
+    // The holds as listed, once ready.
+    const std::vector<HoldOutcome>& holds() const { return holds_; }
+
+signals:
+    void analysed();
+
+private:
+    void poll();
+    void showHolds();
+    void holdBest();
+    bool previewKey(QKeyEvent* event);
+
+    Hand dealt_;
+    double bet_;
+    int heldMask_;
+    HoldSetter setHolds_;
+    std::future<std::vector<HoldOutcome>> work_;
+    std::vector<HoldOutcome> holds_;
+    KeyPreview* keyPreview_ = nullptr;
+
+    QLabel* caption_ = nullptr;    // the dealt hand and the bet
+    QTreeWidget* list_ = nullptr;  // hold, return
+    QPushButton* holdBest_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QTimer* poll_ = nullptr;  // looks for the analysis
+};

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hint and statistics windows on the real table.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "TableFixture.h"
+#include "cards/CardText.h"
+#include "cards/HoldAnalysis.h"
+#include "cards/TableReturn.h"
+#include "side/BalanceChart.h"
+#include "side/HintWindow.h"
+#include "side/StatisticsWindow.h"
+
+namespace {
+QString utf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+
+const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
+
+class AnalysisWindowsTest : public TableFixture {
+protected:
+    QAction* hintItem() const { return form->findChild<QAction*>("Mnu_Hint"); }
+    QTimer* pauseTimer() const { return form->findChild<QTimer*>("Timer1"); }
+    void endPause() const {
+        ASSERT_TRUE(pauseTimer()->isActive());
+        pauseTimer()->start(0);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !pauseTimer()->isActive(); }, 2000));
+        QApplication::processEvents();
+    }
+    void setBet(const char* text) {
+        betBox()->setFocus();
+        betBox()->selectAll();
+        QTest::keyClicks(betBox(), text);
+    }
+};
+}  // namespace
+
+TEST_F(AnalysisWindowsTest, TheHintIsThereOnlyWhileAHandIsDealt) {
+    arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    EXPECT_FALSE(hintItem()->isEnabled()) << "before the first deal";
+    clickDeal();
+    EXPECT_TRUE(hintItem()->isEnabled()) << "hand dealt";
+    clickDeal();
+    EXPECT_FALSE(hintItem()->isEnabled()) << "the pause";
+    endPause();
+    EXPECT_FALSE(hintItem()->isEnabled()) << "between hands";
+    // F3 between hands opens nothing.
+    typeKey(Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// F3 lists the 32 holds best first at the bet, and "Hold the best" sets the holds as clicks
+// on the hold buttons would.
+TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
+    setBet("5");
+    arrange(deck, {10, 23, 1, 15, 29});
+    clickDeal();
+    clickHold(4);  // the Four of clubs: not part of the best hold
+    const auto ranked = HoldAnalysis().ranked(kJacks);
+    bool checked = false;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            auto* hint = qobject_cast<HintWindow*>(modal);
+            ASSERT_NE(hint, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([hint] { return hint->ready(); }, 5000));
+            auto* list = hint->findChild<QTreeWidget*>("list");
+            ASSERT_EQ(list->topLevelItemCount(), 32);
+            for (int i = 0; i < 32; ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                EXPECT_TRUE(item->text(0).startsWith(utf8(holdText(kJacks, ranked[i].mask)))) << i;
+                EXPECT_EQ(item->text(1), QString::number(ranked[i].expected() * 5, 'f', 4)) << i;
+            }
+            EXPECT_EQ(ranked.front().mask, 0b00011);
+            checked = true;
+            hint->findChild<QPushButton*>("holdBest")->click();
+        },
+        "HintWindow");
+    typeKey(Qt::Key_F3);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed by the hold";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hold(i)->Holded(), i < 2) << i;
+        EXPECT_EQ(form->play().held(i), i < 2) << i;
+    }
+}
+
+// After a hand held badly the statistics show it in the log, with the run's figures and the
+// pay table's own.
+TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
+    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 31, 45, 9});
+    clickDeal();
+    clickDeal();  // nothing held: the Jacks thrown away
+    endPause();
+    const TableReturnResult table = TableReturn::analyse(kMultipliers);
+    QString text;
+    std::vector<double> balances;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            auto* window = qobject_cast<StatisticsWindow*>(modal);
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([window] { return window->tableReady(); }, 10000));
+            text = window->reportText();
+            balances = window->findChild<BalanceChart*>("BalanceChart")->balances();
+            window->close();
+        },
+        "StatisticsWindow");
+    form->findChild<QAction*>("Mnu_Statistics")->trigger();
+
+    const QString best = QString::number(double(table.expected(kMultipliers)) * 100, 'f', 6);
+    EXPECT_TRUE(text.contains("Returns " + best + " %")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(table.probability(0), 'f', 10)));
+    EXPECT_TRUE(text.contains(utf8(handText(kJacks))));
+    EXPECT_TRUE(text.contains(utf8(holdText(kJacks, 0b00011)))) << "the best hold in the log";
+    const auto holds = HoldAnalysis().allHolds(kJacks);
+    const double lost = holds[0b00011].expected() - holds[0].expected();
+    EXPECT_TRUE(text.contains(QString::number(lost, 'f', 4)));
+    EXPECT_EQ(form->record().handsPlayed(), 1);
+    EXPECT_EQ(form->record().mistakeCount(), 1);
+    EXPECT_EQ(balances, (std::vector<double>{2000, 1999}));
+
+    // The second time the pay table's figures are there at once.
+    bool readyAtOnce = false;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            readyAtOnce = qobject_cast<StatisticsWindow*>(modal)->tableReady();
+            modal->close();
+        },
+        "StatisticsWindow");
+    form->findChild<QAction*>("Mnu_Statistics")->trigger();
+    EXPECT_TRUE(readyAtOnce);
+}

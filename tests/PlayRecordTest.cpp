@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "cards/HoldAnalysis.h"
+#include "cards/PlayRecord.h"
+
+namespace {
+const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
+const Hand kJacksDrawn{10, 23, 2, 16, 30};
+
+TEST(PlayRecordTest, TheBestHoldGivesNothingAway) {
+    PlayRecord record;
+    record.handDealt(4, 100);
+    record.handDrawn(kJacks, 0b00011, kJacksDrawn, 4, 8, 104);
+    EXPECT_EQ(record.handsPlayed(), 1);
+    EXPECT_TRUE(record.mistakes().empty());
+    EXPECT_EQ(record.mistakeCount(), 0);
+    EXPECT_DOUBLE_EQ(record.expectedAsHeld(), record.expectedBest());
+    EXPECT_DOUBLE_EQ(record.givenAway(), 0);
+    EXPECT_EQ(record.coinsWon(), 4);
+    EXPECT_EQ(record.coinsPaid(), 8);
+    EXPECT_EQ(record.balances(), (std::vector<double>{100, 104}));
+}
+
+TEST(PlayRecordTest, AnotherHoldIsLoggedWithWhatItCost) {
+    const auto holds = HoldAnalysis().allHolds(kJacks);
+    struct Case {
+        int heldMask;
+        double bet;
+    };
+    for (const Case c : {Case{0b00000, 1}, Case{0b11111, 10}, Case{0b00101, 3}}) {
+        PlayRecord record;
+        record.handDealt(c.bet, 50);
+        record.handDrawn(kJacks, c.heldMask, kJacks, 0, 0, 50 - c.bet);
+        ASSERT_EQ(record.mistakes().size(), 1u) << c.heldMask;
+        const HoldMistake& m = record.mistakes().front();
+        EXPECT_EQ(m.heldMask, c.heldMask);
+        EXPECT_EQ(m.bestMask, 0b00011);
+        const double lost = (holds[0b00011].expected() - holds[c.heldMask].expected()) * c.bet;
+        EXPECT_DOUBLE_EQ(m.lost, lost);
+        EXPECT_DOUBLE_EQ(record.givenAway(), lost);
+        EXPECT_DOUBLE_EQ(record.expectedBest(), holds[0b00011].expected() * c.bet);
+    }
+}
+
+TEST(PlayRecordTest, KeepsTheLastHundredMistakesAndCountsEveryWin) {
+    PlayRecord record;
+    double balance = 2000;
+    for (int hand = 0; hand < 130; ++hand) {
+        record.handDealt(1, balance);
+        balance -= 1;
+        // Holding nothing, then the Jacks on every tenth hand.
+        const int held = hand % 10 == 0 ? 0b00011 : 0;
+        record.handDrawn(kJacks, held, hand % 2 ? kJacksDrawn : Hand{2, 16, 31, 45, 9}, 0, 0,
+                         balance);
+    }
+    EXPECT_EQ(record.handsPlayed(), 130);
+    EXPECT_EQ(record.coinsBet(), 130);
+    EXPECT_EQ(record.mistakeCount(), 117);
+    EXPECT_EQ(record.mistakes().size(), PlayRecord::kMistakesKept);
+    EXPECT_EQ(record.wins()[rowIndex(PayoutRow::TwoOfAKind)], 65);
+    EXPECT_EQ(record.wins()[rowIndex(PayoutRow::DoublePair)], 0);
+    EXPECT_EQ(record.balances().size(), 131u);
+    EXPECT_EQ(record.balances().back(), 1870);
+}
+}  // namespace
