@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <random>
 
+#include "Version.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);
     registerDesignFonts();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.
