@@ -8,6 +8,7 @@
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "table/Accessible.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);
     registerDesignFonts();
+    installAccessibleRoles();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.
     QApplication::setFont(designFont("Tahoma", 8.25, false));
 
