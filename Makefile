@@ -21,7 +21,6 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@bash scripts/setup.sh bench
 	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
 	@bash bench/startup.sh $(BUILD)
 
