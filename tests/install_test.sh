@@ -19,6 +19,7 @@ pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true  # the read-only program folder, below
   rm -rf "$work"
 }
 trap cleanup EXIT
