@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test bench install package clean
 
 all: build
 
@@ -20,10 +21,17 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@bash scripts/setup.sh bench
 	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
 	@echo "== paytable"; $(BUILD)/bench/paytable
 	@bash bench/startup.sh $(BUILD)
+
+# DESTDIR, when set, stages the install below it, as packagers do.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD), installable with apt-get install ./orvat-poker_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -2,20 +2,25 @@
 #include <QApplication>
 #include <random>
 
+#include "Version.h"
 #include "app/HeldKeys.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "table/Accessible.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);
     reportHeldKeysOnce();
     registerDesignFonts();
+    installAccessibleRoles();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.
     QApplication::setFont(designFont("Tahoma", 8.25, false));
 

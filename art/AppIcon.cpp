@@ -46,7 +46,8 @@ void paintIcon(QPainter& p) {
 
 QIcon appIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
+    // 128 for task bars on a screen scaled twice.
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

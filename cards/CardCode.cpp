@@ -9,18 +9,34 @@ constexpr std::array<std::string_view, kRanksPerSuit> kRankWords{
     "Двойка",  "Тройка",  "Четвёрка", "Пятёрка", "Шестёрка", "Семёрка", "Восьмёрка",
     "Девятка", "Десятка", "Валет",    "Дама",    "Король",   "Туз"};
 constexpr std::array<std::string_view, 4> kSuitWords{"червей", "бубей", "треф", "пик"};
+constexpr std::array<std::string_view, kRanksPerSuit> kEnglishRanks{
+    "Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
+    "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
+constexpr std::array<std::string_view, 4> kEnglishSuits{"hearts", "diamonds", "clubs", "spades"};
 
-std::array<std::string, kCardCount> buildNames() {
-    std::array<std::string, kCardCount> names;
+using Names = std::array<std::string, kCardCount>;
+
+Names buildNames(const std::array<std::string_view, kRanksPerSuit>& ranks,
+                 const std::array<std::string_view, 4>& suits, std::string_view between) {
+    Names names;
     for (int code = 1; code <= kCardCount; ++code) {
-        names[code - 1] =
-            std::string(kRankWords[rankOf(code) - 1]) + " " + std::string(kSuitWords[suitOf(code)]);
+        names[code - 1] = std::string(ranks[rankOf(code) - 1]) + std::string(between) +
+                          std::string(suits[suitOf(code)]);
     }
     return names;
+}
+
+std::string_view lookUp(const Names& names, int code) {
+    return isCardCode(code) ? std::string_view(names[code - 1]) : std::string_view();
 }
 }  // namespace
 
 std::string_view cardName(int code) {
-    static const std::array<std::string, kCardCount> names = buildNames();
-    return isCardCode(code) ? std::string_view(names[code - 1]) : std::string_view();
+    static const Names names = buildNames(kRankWords, kSuitWords, " ");
+    return lookUp(names, code);
+}
+
+std::string_view cardEnglishName(int code) {
+    static const Names names = buildNames(kEnglishRanks, kEnglishSuits, " of ");
+    return lookUp(names, code);
 }

@@ -20,3 +20,6 @@ constexpr bool isCardCode(int value) { return value >= 1 && value <= kCardCount;
 // The Russian name the picture of a card carries ("Двойка червей" for code 1), UTF-8.
 // Empty for a value that is not a card code.
 std::string_view cardName(int code);
+// The card's English name, as the player hears it from a screen reader ("Two of hearts" for
+// code 1). Empty for a value that is not a card code.
+std::string_view cardEnglishName(int code);

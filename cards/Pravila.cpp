@@ -18,6 +18,7 @@ Pravila::Pravila(QWidget* parent) : QWidget(parent) {
     setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
     setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
+    setAccessibleName("Payout table");
 
     for (int row = 0; row < kPayoutRows; ++row) {
         Label1[row] = new QLabel(
@@ -46,6 +47,20 @@ void Pravila::showAmounts() {
         amount->move(amount->x(), twips(rowTop(row)));
         fitRight(amount, twips(kAmountsRightEdge));
     }
+    describeWin();
+}
+
+void Pravila::describeWin() {
+    // The reader announces the red row as the description changes.
+    const PayoutRow row = amounts_.highlightedRow();
+    if (row == PayoutRow::NoWin) {
+        setAccessibleDescription({});
+        return;
+    }
+    const QString amount = Label2[rowIndex(row)]->text();
+    setAccessibleDescription(QStringLiteral("Win: %1, %2 %3")
+                                 .arg(Label1[rowIndex(row)]->text(), amount,
+                                      amount == QLatin1String("1") ? "coin" : "coins"));
 }
 
 void Pravila::Cost(double New_Cost) {
@@ -61,6 +76,7 @@ void Pravila::sWin(std::uint8_t iIndex) {
         setTextColour(Label1[row], colour);
         setTextColour(Label2[row], colour);
     }
+    describeWin();
 }
 
 double Pravila::sYourWin(std::uint8_t iWins) const {

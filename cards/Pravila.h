@@ -24,6 +24,7 @@ public:
 
 private:
     void showAmounts();
+    void describeWin();
 
     PayoutAmounts amounts_;
     std::array<QLabel*, kPayoutRows> Label1{};  // name of each combination

@@ -51,6 +51,7 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     List1->setObjectName("List1");
     List1->setFont(font());  // some styles give item views a font of their own
     List1->setGeometry(twipsRect(120, 480, 2535, 2010));
+    List1->setAccessibleName("Save slots");
     setBaseColour(List1, bgr(palette::kWhite));
     setTextColour(List1, bgr(palette::kBlack));
 
@@ -58,6 +59,7 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     Text1->setObjectName("Text1");
     Text1->setFont(font());
     Text1->setReadOnly(true);
+    Text1->setAccessibleName("Chosen slot");
     Text1->setGeometry(twipsRect(120, 120, 2535, 285));
     setBaseColour(Text1, bgr(palette::kLightGrey));
     setTextColour(Text1, bgr(palette::kBlack));
@@ -76,6 +78,7 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setAccessibleDescription("Coins in the chosen slot");
     setTextColour(Label2, bgr(palette::kLightGrey));
     Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
 

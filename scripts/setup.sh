@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its build and its tests need, and only those
-# that are missing. "setup.sh bench" adds what the start-up benchmark needs.
+# that are missing. "setup.sh screenshots" adds what scripts/screenshots.sh needs.
 set -euo pipefail
 
 packages=(
@@ -10,10 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
-  xdg-user-dirs desktop-file-utils
+  xdg-user-dirs desktop-file-utils appstream dpkg-dev file
+  xvfb xdotool x11-utils
 )
-if [[ ${1:-} == bench ]]; then
-  packages+=(xvfb)
+if [[ ${1:-} == screenshots ]]; then
+  packages+=(imagemagick)
 fi
 
 missing=()

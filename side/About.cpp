@@ -104,8 +104,11 @@ void About::createControls() {
     const qreal ratio = devicePixelRatioF();
     Image2[0] = new ImageBox(this, "Image2(0)", twipsRect(7680, 30, 240, 210));
     Image2[0]->installEventFilter(this);
+    Image2[0]->setAccessibleName("Close");
+    Image2[0]->setAccessibleDescription("Esc");
     Line1[0] = new LineControl(this, "Line1(0)", 1005, 825, 2820, 825, 0x00008000);
     Image1 = new ImageBox(this, "Image1", twipsRect(1560, 945, 480, 480));
+    Image1->setAccessibleName("Icon");
 
     QFont linkFont = designFont("Tahoma", 8.25, true);
     linkFont.setUnderline(true);
@@ -128,6 +131,7 @@ void About::createControls() {
     Image3 = new ImageBox(this, "Image3", twipsRect(315, 15, 7260, 300));
     Image3->setPicture({titleStripPicture(ratio), "title"});
     Image3->installEventFilter(this);
+    Image3->setAccessibleName(productName());
     Label3 = label(this, "Label3", {}, font, palette::kWhite, {twips(600), twips(75)});
     Label3->installEventFilter(this);
 
@@ -148,6 +152,7 @@ void About::createControls() {
     Text1->setObjectName("Text1");
     Text1->setGeometry(twipsRect(3720, 840, 4095, 4575));
     Text1->setReadOnly(true);
+    Text1->setAccessibleName("License agreement");
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFont(designFont("Tahoma", 8.25, false));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

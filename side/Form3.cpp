@@ -13,6 +13,7 @@
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"
+#include "table/Accessible.h"
 #include "table/KeyPreview.h"
 
 namespace {
@@ -48,6 +49,7 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
     Combo1 = new DropDownList(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(twipsRect(720, 120, 1935, 315));
+    Combo1->setAccessibleName("Combination");
     setBaseColour(Combo1, bgr(palette::kLightGrey));
     QPalette palette = Combo1->palette();
     palette.setColor(QPalette::Button, bgr(palette::kLightGrey));
@@ -63,6 +65,7 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
     // the same cut draws the real multiplication sign.
     Label1->setFont(designFont("Liberation Serif", 9.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1->setAccessibleDescription("Times the bet");
     setTextColour(Label1, bgr(palette::kSilver));
     Label1->setGeometry(twipsRect(5715, 120, 300, 240));
     fitRight(Label1, twips(kLabelRightEdge));
@@ -96,7 +99,10 @@ void Form3::ShowExample(int index) {
     showing_ = false;
     Label1->setText(kTimes + QString::number(kMultipliers[rowIndex(example.row)]));
     fitRight(Label1, twips(kLabelRightEdge));
-    for (int i = 0; i < 5; ++i) imgCard[i]->setPicture(pictures_.Card(example.cards[i]));
+    for (int i = 0; i < 5; ++i) {
+        imgCard[i]->setPicture(pictures_.Card(example.cards[i]));
+        imgCard[i]->setAccessibleName(cardAccessibleName(example.cards[i]));
+    }
     NextExample_ = static_cast<std::uint8_t>((index + 1) % kExamples);
     emit exampleShown(index);
 }

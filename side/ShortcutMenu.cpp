@@ -52,9 +52,17 @@ shortcuts::Folders userShortcutFolders() {
 }
 
 shortcuts::Program thisProgram() {
-    return {version::ProductName, QCoreApplication::applicationDirPath().toStdString(),
-            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
-            version::WebAddress};
+    shortcuts::Program program{
+        version::ProductName,
+        QCoreApplication::applicationDirPath().toStdString(),
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
+        version::WebAddress,
+        {}};
+    // An installed program has its icon in the icon theme, not beside it.
+    if (!QFileInfo::exists(QString::fromStdString(shortcuts::iconPath(program)))) {
+        program.themeIcon = version::AppId;
+    }
+    return program;
 }
 
 void refreshShortcutItems(const std::array<QAction*, 2>& items) {

@@ -79,6 +79,7 @@ std::string executablePath(const Program& program) {
 }
 
 std::string iconPath(const Program& program) {
+    if (!program.themeIcon.empty()) return program.themeIcon;
     return joinDir(program.appDir, program.exeName + ".svg");
 }
 

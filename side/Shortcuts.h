@@ -18,6 +18,9 @@ struct Program {
     std::string appDir;       // the directory of the running executable, as the system gives it
     std::string exeName;      // the executable's file name
     std::string webAddress;
+    // The installed icon's name in the desktop's icon theme, for a program whose folder has
+    // no icon file of its own; empty where it has one.
+    std::string themeIcon;
 };
 
 // The user's desktop folder and the folder the applications menu reads.
@@ -35,7 +38,8 @@ using MenuItems = std::array<bool, 2>;  // enabled flags
 std::string fileStem(std::string_view productName);
 
 std::string executablePath(const Program& program);
-// The picture the program's shortcuts show: an icon file beside the executable.
+// The picture the program's shortcuts show: an icon file beside the executable, or the theme
+// icon when one is named.
 std::string iconPath(const Program& program);
 
 std::filesystem::path desktopShortcut(const Folders& folders, std::string_view productName);

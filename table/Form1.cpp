@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "table/Accessible.h"
 #include "table/BetBox.h"
 #include "table/Form2.h"
 #include "table/KeyPreview.h"
@@ -64,6 +66,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
 
     createControls();
     createMenus();
+    menuBar()->setAccessibleName("Menu bar");
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
     record_ = std::make_unique<PlayRecord>();
     play_.setRecord(record_.get());
@@ -108,6 +111,7 @@ void Form1::createControls() {
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(Label1, bgr(palette::kWhite));
     Label1->setToolTip("You coins");
+    Label1->setAccessibleDescription("Your coins");
     Label1->setGeometry(twipsRect(7320, 120, 720, 360));
     fitRight(Label1, twips(7320 + 720));
 
@@ -124,6 +128,8 @@ void Form1::createControls() {
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
     Text1->setToolTip("You rate");
+    Text1->setAccessibleName("Bet");
+    Text1->setAccessibleDescription("Coins on the next hand, 1 to 100");
     setTextColour(Text1, bgr(palette::kBlack));
     setBaseColour(Text1, bgr(palette::kWhite));
     connect(Text1, &QLineEdit::textEdited, this,
@@ -132,23 +138,28 @@ void Form1::createControls() {
 
     CardJacket[kStackBacks] =
         new ImageBox(client, QStringLiteral("CardJacket(47)"), twipsRect(5160, 840, 1065, 1440));
+    CardJacket[kStackBacks]->setAccessibleName("Card in the deck");
     CardJacket[kStackBacks]->hide();
 
     for (int i = 0; i < kHandSize; ++i) {
         imgCard[i] = new ImageBox(client, QStringLiteral("imgCard(%1)").arg(i),
                                   twipsRect(360 + 1620 * i, 2640, 1065, 1440));
         imgCard[i]->setToolTip(QStringLiteral("Press key '%1'").arg(i + 1));
+        describeCard(i);
         connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_.cardClicked(i); });
 
         ucButton1[i] = new ucButton(client);
         ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
         ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
+        ucButton1[i]->setAccessibleName(QStringLiteral("Hold card %1").arg(i + 1));
+        ucButton1[i]->setAccessibleDescription(QStringLiteral("Press key '%1'").arg(i + 1));
         connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_.holdClicked(i); });
     }
 
     ucDeal1 = new ucDeal(client);
     ucDeal1->setObjectName("ucDeal1");
     ucDeal1->move(twips(240), twips(4800));
+    ucDeal1->setAccessibleDescription("Deals five cards, then replaces those not held (Enter)");
     connect(ucDeal1, &ucDeal::Click, this, &Form1::dealClicked);
     setTabOrder(Text1, ucDeal1);
 }
@@ -161,6 +172,7 @@ void Form1::createStack() {
         CardJacket[i] = new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(i),
                                      next.translated(-twips(60), -twips(15)));
         CardJacket[i]->setPicture(CardJacket[kStackBacks]->picture());
+        CardJacket[i]->setAccessibleName(CardJacket[kStackBacks]->accessibleName());
         CardJacket[i]->hide();
         CardJacket[i]->stackUnder(CardJacket[i + 1]);
     }
@@ -174,6 +186,11 @@ void Form1::dealClicked() {
     // The focus leaves the bet box first, so a bet being typed is validated before the deal.
     ucDeal1->setFocus();
     play_.dealClicked();
+}
+
+void Form1::describeCard(int position) {
+    imgCard[position]->setAccessibleName(cardAccessibleName(
+        shownCodes_[position], ucButton1[position] && ucButton1[position]->Holded()));
 }
 
 void Form1::Timer1_Timer() {
@@ -205,6 +222,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::showBalance(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
+    Label1->setAccessibleName(QStringLiteral("Coins: %1").arg(Label1->text()));
     fitRight(Label1, twips(7320 + 720));
 }
 
@@ -217,14 +235,21 @@ void Form1::setBetBoxEnabled(bool enabled) {
 
 void Form1::setHoldEnabled(int position, bool enabled) { ucButton1[position]->Enabled(enabled); }
 
-void Form1::setHolded(int position, bool held) { ucButton1[position]->Holded(held); }
+void Form1::setHolded(int position, bool held) {
+    ucButton1[position]->Holded(held);
+    describeCard(position);
+}
 
 void Form1::showFace(int position, CardCode code) {
     imgCard[position]->setPicture(services_.pictures.Card(code));
+    shownCodes_[position] = code;
+    describeCard(position);
 }
 
 void Form1::showFaceDown(int position) {
     imgCard[position]->setPicture(CardJacket[kStackBacks]->picture());
+    shownCodes_[position] = 0;
+    describeCard(position);
 }
 
 void Form1::setBackVisible(int back, bool visible) { CardJacket.at(back)->setVisible(visible); }

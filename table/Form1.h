@@ -70,6 +70,7 @@ private:
     void MakeShortcut(int index);
     bool previewKey(QKeyEvent* event);
     void dealClicked();
+    void describeCard(int position);
     void Timer1_Timer();
 
     // TableView
@@ -109,6 +110,7 @@ private:
     std::array<ImageBox*, kStackBacks + 1> CardJacket{};  // 1..47: one back per card left
     std::array<ImageBox*, kHandSize> imgCard{};           // the five cards of the hand
     std::array<ucButton*, kHandSize> ucButton1{};         // hold button under each card
+    std::array<int, kHandSize> shownCodes_{};             // each card's code face up, else 0
     ucDeal* ucDeal1 = nullptr;                            // deals, then draws
     QTimer* Timer1 = nullptr;                             // the pause after a hand
 

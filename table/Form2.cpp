@@ -10,6 +10,7 @@
 #include "art/Palette.h"
 #include "cards/NumberText.h"
 #include "cards/Standart.h"
+#include "table/Accessible.h"
 #include "table/KeyPreview.h"
 
 namespace {
@@ -50,6 +51,7 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
 
     Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
     Image1[0]->setPicture(back);
+    Image1[0]->setAccessibleName(cardAccessibleName(0));
     Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, palette::kPaleGreen);
     fitRight(Label2, twips(kWonRightEdge));
     Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, palette::kWhite);
@@ -86,6 +88,7 @@ void Form2::guess(DoubleUp::Guess guess) {
 
 void Form2::showGame() {
     Label1->setText(QString::fromStdString(game_.amount()));
+    Label1->setAccessibleName(QStringLiteral("You won: %1").arg(Label1->text()));
     fitRight(Label1, twips(kAmountRightEdge));
     const bool open = !game_.lost();
     Command1->setEnabled(open);
@@ -93,7 +96,10 @@ void Form2::showGame() {
     Command3->setText(open ? "Take coins" : "Close");
     for (int n = 1; n <= DoubleUp::kRowLength; ++n) {
         const CardCode code = game_.revealed(n);
-        if (code != 0) Image1[n]->setPicture(services_.pictures.Card(code));
+        if (code != 0) {
+            Image1[n]->setPicture(services_.pictures.Card(code));
+            Image1[n]->setAccessibleName(cardAccessibleName(code));
+        }
         Image1[n]->setVisible(code != 0);
     }
 }

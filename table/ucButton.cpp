@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/ucButton.h"
 
+#include <QAccessible>
+
 #include "art/Look.h"
 #include "art/Palette.h"
 
@@ -22,4 +24,8 @@ void ucButton::Holded(bool New_Holded) {
         drawRaised();
         setCaptionColour(palette::captionColour(isEnabled()));
     }
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }

@@ -42,6 +42,31 @@ TEST(CardCode, NamesAreTheRussianCardNames) {
     EXPECT_EQ(all.size(), 52u);
 }
 
+TEST(CardCode, EnglishNamesFollowRankAndSuit) {
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {
+        {1, "Two of hearts"},
+        {9, "Ten of hearts"},
+        {10, "Jack of hearts"},
+        {13, "Ace of hearts"},
+        {14, "Two of diamonds"},
+        {24, "Queen of diamonds"},
+        {29, "Four of clubs"},
+        {38, "King of clubs"},
+        {40, "Two of spades"},
+        {52, "Ace of spades"},
+        {0, ""},
+        {53, ""},
+        {-1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cardEnglishName(c.code), c.name) << c.code;
+    std::set<std::string_view> all;
+    for (int code = 1; code <= 52; ++code) all.insert(cardEnglishName(code));
+    EXPECT_EQ(all.size(), 52u);
+}
+
 TEST(RandomSource, ReseedWithTheSameReadingNeverRepeatsADraw) {
     MixingRandom random(7);
     std::set<double> seen;

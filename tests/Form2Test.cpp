@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -108,6 +109,39 @@ TEST_F(Form2Test, GuessesByButtonAndByKeyOnRelease) {
     EXPECT_EQ(w->takenAmount(), 0);
     release(*w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Form2Test, AScreenReaderHearsTheButtonsTheAmountAndTheRevealedCards) {
+    auto w = open({6, 5});  // a Seven wins "Big", then a Six loses it
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    const struct {
+        const char* object;
+        const char* name;
+        const char* description;
+    } buttons[] = {
+        {"Command1", "Big", "Press key 'Page Up'"},
+        {"Command2", "Small", "Press key 'Page Down'"},
+        {"Command3", "Take coins", "Press key 'Esc'"},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(name(button(*w, b.object)), b.name);
+        EXPECT_EQ(description(button(*w, b.object)), b.description);
+    }
+    EXPECT_EQ(name(row(*w, 0)), "Face down card");
+    EXPECT_EQ(name(w->findChild<QLabel*>("Label1")), "You won: 100");
+
+    button(*w, "Command1")->click();
+    EXPECT_EQ(name(row(*w, 1)), "Seven of hearts");
+    EXPECT_EQ(name(w->findChild<QLabel*>("Label1")), "You won: 200");
+    button(*w, "Command1")->click();
+    EXPECT_EQ(name(row(*w, 2)), "Six of hearts");
+    EXPECT_EQ(name(w->findChild<QLabel*>("Label1")), "You won: 0");
+    EXPECT_EQ(name(button(*w, "Command3")), "Close");
 }
 
 TEST_F(Form2Test, EveryWayOfClosingTakesTheAmountShown) {

@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "art/Look.h"
+#include "table/Accessible.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     registerDesignFonts();
+    installAccessibleRoles();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -129,4 +129,6 @@ TEST(ThisProgram, IsTheRunningExecutable) {
     EXPECT_EQ(program.appDir, QCoreApplication::applicationDirPath().toStdString());
     EXPECT_TRUE(
         QFileInfo(QString::fromStdString(shortcuts::executablePath(program))).isExecutable());
+    // The tests have no icon file beside them, as an installed program has none.
+    EXPECT_EQ(shortcuts::iconPath(program), "org.example.orvat.poker");
 }

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using namespace shortcuts;
 
 namespace {
-const Program kProgram{".orvat Poker", "/opt/orvat", "orvat-poker", "https://orvat.example.org/"};
+const Program kProgram{".orvat Poker", "/opt/orvat", "orvat-poker", "https://orvat.example.org/",
+                       ""};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -133,6 +134,10 @@ TEST(DesktopEntry, TheProgramsEntryAndTheWebEntry) {
     EXPECT_EQ(program["Exec"], "/opt/orvat/orvat-poker");
     EXPECT_EQ(program["Icon"], "/opt/orvat/orvat-poker.svg");
     EXPECT_EQ(program["Path"], "/opt/orvat");
+    Program installed = kProgram;
+    installed.themeIcon = "org.example.orvat.poker";
+    EXPECT_EQ(keys(programEntry(installed))["Icon"], "org.example.orvat.poker")
+        << "an installed program's icon by its theme name";
 
     auto web = keys(webEntry(kProgram));
     EXPECT_EQ(web["Type"], "Link");

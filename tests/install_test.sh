@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the game into a temporary prefix and uses it as a player would: checks the files a
+# desktop looks for, starts the installed program by its desktop entry's command on a private
+# X display, saves a game by keyboard and finds the save in the player's own data folder, the
+# program's folder being read-only to the player.
+#   install_test.sh BUILD-DIR APP-ID
+set -euo pipefail
+build=$1 app_id=$2
+
+fail() { echo "install test: $*" >&2; exit 1; }
+for tool in Xvfb xdotool xprop; do
+  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+
+work=$(mktemp -d)
+chmod 755 "$work"  # the player below must reach the program
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true  # the read-only program folder, below
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# What the menu, the icon theme and the software centre read.
+entry=$prefix/share/applications/$app_id.desktop
+for f in bin/orvat-poker "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+         "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/orvat-poker/LICENSE; do
+  [[ -f $prefix/$f ]] || fail "$f was not installed"
+done
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[[ $icon == "$app_id" ]] || fail "the entry's icon '$icon' is not the installed icon '$app_id'"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [[ -f $png ]] || fail "no $size px icon"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+  [[ $w == "$size" && $h == "$size" ]] || fail "the $size px icon is $w x $h"
+done
+command=$(sed -n 's/^Exec=//p' "$entry")
+[[ -x $prefix/bin/$command ]] || fail "the entry starts '$command', which is not installed"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+
+# The player: not the owner of the program's folder. As root, whom no folder stops, the
+# player is nobody.
+home=$work/home
+mkdir -p "$home"
+as_player=()
+if [[ $(id -u) -eq 0 ]]; then
+  chown 65534:65534 "$home"
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod -R a-w "$prefix/bin"
+fi
+
+for n in $(seq 170 199); do [[ -e /tmp/.X$n-lock ]] || { display=:$n; break; }; done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+"${as_player[@]}" env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$display" \
+  QT_QPA_PLATFORM=xcb "$command" >"$work/game.log" 2>&1 &
+pids+=($!)
+
+window_named() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [[ -n $id ]] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  cat "$work/game.log" >&2
+  fail "no window named '$1' within 15 s"
+}
+table=$(window_named '^\.orvat Poker [0-9]')
+
+# The task bar groups the window under the entry by its class, and shows its icon.
+xdotool search --class "^$wm_class\$" | grep -qx "$table" ||
+  fail "the table's window class is not the entry's StartupWMClass '$wm_class'"
+xprop -id "$table" _NET_WM_ICON | grep -q 'Icon (' || fail "the table's window carries no icon"
+
+xdotool windowfocus --sync "$table"
+xdotool key ctrl+F3
+save_window=$(window_named '^Save game$')
+xdotool windowfocus --sync "$save_window"
+xdotool key Return  # the first slot is chosen when the window opens
+
+save=$home/.local/share/orvat-poker/Save/Save1.psv
+for _ in $(seq 100); do [[ -s $save ]] && break; sleep 0.1; done
+[[ -s $save ]] || fail "no save in the player's data folder: $(find "$home" -type f)"
+grep -q '^Cash=2000' "$save" || fail "the save does not hold the starting coins: $(cat "$save")"
+[[ ! -e $prefix/bin/Save ]] || fail "a Save folder was made beside the installed program"
+echo "install test: saved to $save"
