@@ -21,13 +21,6 @@ const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a 
 class AnalysisWindowsTest : public TableFixture {
 protected:
     QAction* hintItem() const { return form->findChild<QAction*>("Mnu_Hint"); }
-    QTimer* pauseTimer() const { return form->findChild<QTimer*>("Timer1"); }
-    void endPause() const {
-        ASSERT_TRUE(pauseTimer()->isActive());
-        pauseTimer()->start(0);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !pauseTimer()->isActive(); }, 2000));
-        QApplication::processEvents();
-    }
     void setBet(const char* text) {
         betBox()->setFocus();
         betBox()->selectAll();

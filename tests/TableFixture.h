@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "TestDoubles.h"
@@ -47,6 +48,15 @@ protected:
     ucDeal* deal() const { return child<ucDeal>("ucDeal1"); }
     QLineEdit* betBox() const { return child<QLineEdit>("Text1"); }
     QString balance() const { return child<QLabel>("Label1")->text(); }
+    // The pause after a hand.
+    QTimer* pauseTimer() const { return form->findChild<QTimer*>("Timer1"); }
+    // Lets the pause run out at once.
+    void endPause() const {
+        ASSERT_TRUE(pauseTimer()->isActive());
+        pauseTimer()->start(0);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !pauseTimer()->isActive(); }, 2000));
+        QApplication::processEvents();
+    }
     int visibleBacks() const {
         int n = 0;
         for (int k = 1; k <= 47; ++k) n += back(k)->isVisible();

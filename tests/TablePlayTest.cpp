@@ -13,14 +13,6 @@
 namespace {
 class TablePlayTest : public TableFixture {
 protected:
-    QTimer* pauseTimer() const { return form->findChild<QTimer*>("Timer1"); }
-    // Lets the pause run out at once.
-    void endPause() const {
-        ASSERT_TRUE(pauseTimer()->isActive());
-        pauseTimer()->start(0);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !pauseTimer()->isActive(); }, 2000));
-        QApplication::processEvents();
-    }
     // The window manager gives the table the keyboard back when a window over it closes.
     void tableActiveAgain() const { ASSERT_TRUE(waitForKeyboardIn(form.get())); }
     // A key released where the focus is now, its press having gone elsewhere.
