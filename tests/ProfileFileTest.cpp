@@ -85,6 +85,14 @@ TEST(WriteIni, UpdatesOneKeyAndKeepsEveryOtherLine) {
         {"CR and LF become blanks", "<none>", "Poker", "K", "a\r\nb", "[Poker]\r\nK=a  b\r\n"},
         {"bytes above 127", "<none>", "Poker", "Cards", kHigh,
          "[Poker]\r\nCards=" + kHigh + "\r\n"},
+        // A last line ended by CR alone lacks only its LF: without it the new key joins the
+        // line before, and neither key reads back as it was.
+        {"new key after a last key line ended by CR alone", "[Poker]\r\nCash=7\r", "Poker", "Rate",
+         "4", "[Poker]\r\nCash=7\r\nRate=4\r\n"},
+        {"new key after a header ended by CR alone", "[Poker]\r", "Poker", "Rate", "4",
+         "[Poker]\r\nRate=4\r\n"},
+        {"new section after a last line ended by CR alone", "[Other]\r\nA=1\r", "Poker", "Cash",
+         "5", "[Other]\r\nA=1\r\n[Poker]\r\nCash=5\r\n"},
     };
     TempFolder folder;
     for (const WriteCase& c : cases) {
