@@ -129,7 +129,17 @@ TEST(WriteIni, AFailedWriteChangesNothingAndSaysSo) {
         readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(WriteIni(readOnly, "Poker", "Cash", "2"));
     EXPECT_EQ(readBytes(readOnly), "[Poker]\r\nCash=1\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+
+    // A value that would take the file past what ReadIni reads would hide every key in it.
+    const std::string full = folder.file("full.ini");
+    writeBytes(full, "[Poker]\r\nCash=1\r\n");
+    EXPECT_FALSE(WriteIni(full, "Poker", "Note", std::string(kProfileFileLimit, 'n')));
+    EXPECT_EQ(ReadIni(full, "Poker", "Cash", ""), "1");
+    const std::string exact = "[Poker]\r\nCash=1\r\nNote=\r\n";
+    EXPECT_TRUE(WriteIni(full, "Poker", "Note", std::string(kProfileFileLimit - exact.size(), 'n')))
+        << "a file of exactly the limit is still read";
+    EXPECT_EQ(readBytes(full).size(), kProfileFileLimit);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3)
         << "no temporary file left behind";
 }
 
