@@ -11,6 +11,7 @@ packages=(
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
   xdg-user-dirs desktop-file-utils
+  clang libclang-rt-14-dev
 )
 if [[ ${1:-} == bench ]]; then
   packages+=(xvfb)
