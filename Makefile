@@ -61,7 +61,7 @@ fuzz: fuzz-build
 			-artifact_prefix=$(FUZZ_BUILD)/findings/ \
 			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t 2>$(FUZZ_BUILD)/fuzz_$$t.log \
 			|| { tail -n 40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
-		grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss' \
+		grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss' \
 			$(FUZZ_BUILD)/fuzz_$$t.log; \
 	done
 
