@@ -32,7 +32,7 @@ run: build
 
 # The Release suite, the sanitizer suite, then each fuzz target for a minute.
 test: test-release test-sanitizers
-	@$(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=60
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 test-release: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -142,7 +142,9 @@ TEST(SaveFile, MissingKeysTakeTheirDefaults) {
         EXPECT_EQ(read.game.bet, c.bet);
         EXPECT_EQ(read.game.currentCard, c.currentCard);
         EXPECT_EQ(read.game.deck.has_value(), c.deck);
-        if (c.deck) EXPECT_EQ(read.game.deck, sampleDeck());
+        if (c.deck) {
+            EXPECT_EQ(read.game.deck, sampleDeck());
+        }
     }
 }
 
