@@ -1,9 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
+# The whole suite again, in a Debug build with assertions, under AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+# The libFuzzer targets, built with clang; their corpora and findings stay in this folder.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all setup build run test bench install package clean
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
+# Any report ends the program with a failure; Qt's and the system libraries' own leaks are
+# named in tests/lsan.supp.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+FUZZ_TARGETS := profile save
+
+.PHONY: all setup build run test test-release test-sanitizers fuzz fuzz-build bench install package clean
 
 all: build
 
@@ -17,8 +31,40 @@ build: setup
 run: build
 	./$(BUILD)/orvat-poker
 
-test: build
+# The Release suite, the sanitizer suite, then each fuzz target for a minute.
+test: test-release test-sanitizers
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+test-release: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitizers: setup
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVAT_BENCHMARKS=OFF -DORVAT_TIMEOUT_SCALE=5 \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+	@# The build lists each program's tests by running it; leaks are counted in the real runs.
+	@env $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS)
+
+fuzz-build: setup
+	@cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target in turn for FUZZ_SECONDS, from the seeds in the repository and what earlier runs
+# kept; an input that fails is kept in $(FUZZ_BUILD)/findings and fails the run. Inputs may
+# pass the profile file limit, so the files just under and over it are tried too.
+fuzz: fuzz-build
+	@mkdir -p $(FUZZ_BUILD)/findings
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=12288 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/findings/ \
+			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t 2>$(FUZZ_BUILD)/fuzz_$$t.log \
+			|| { tail -n 40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
+		grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss' \
+			$(FUZZ_BUILD)/fuzz_$$t.log; \
+	done
 
 bench: build
 	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
@@ -34,4 +80,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -118,5 +118,7 @@ bool WriteIni(const std::string& file, std::string_view section, std::string_vie
     }
     ProfileText text(std::move(read.bytes));
     text.set(section, key, value);
+    // A file past the limit is read as no file at all: writing one would lose every key in it.
+    if (text.bytes().size() > kProfileFileLimit) return false;
     return replaceFile(file, text.bytes()).empty();
 }

@@ -29,6 +29,6 @@ std::string replaceFile(const std::string& path, std::string_view bytes);
 std::string ReadIni(const std::string& file, std::string_view section, std::string_view key,
                     std::string_view fallback);
 // Stores one key, keeping every other line of the file. Gives false when the file could not
-// be written; it is then unchanged.
+// be written, or would grow past the limit; it is then unchanged.
 bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
               std::string_view value);

@@ -85,6 +85,12 @@ std::string oneLine(std::string_view value) {
         result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return result;
 }
+
+// What ends a last line that has no LF: a line ended by CR alone only lacks the LF.
+std::string_view lineEndAfter(std::string_view text) {
+    if (text.empty() || text.back() == '\n') return {};
+    return text.back() == '\r' ? "\n" : "\r\n";
+}
 }  // namespace
 
 bool ProfileText::hasSection(std::string_view section) const {
@@ -112,7 +118,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     const std::vector<Line> lines = splitLines(bytes_);
     const auto span = findSection(lines, section);
     if (!span) {
-        if (!bytes_.empty() && bytes_.back() != '\n') bytes_ += "\r\n";
+        bytes_ += lineEndAfter(bytes_);
         bytes_ += "[" + std::string(section) + "]\r\n" + keyLine + "\r\n";
         return;
     }
@@ -128,7 +134,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
         lastKey = i;
     }
     const Line& after = lines[lastKey];
-    std::string insert = keyLine + "\r\n";
-    if (after.contentEnd == after.end) insert = "\r\n" + insert;  // the last line had no end
+    const std::string insert =
+        std::string(lineEndAfter(std::string_view(bytes_).substr(0, after.end))) + keyLine + "\r\n";
     bytes_.insert(after.end, insert);
 }

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
   xdg-user-dirs desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils
+  clang libclang-rt-14-dev
 )
 if [[ ${1:-} == screenshots ]]; then
   packages+=(imagemagick)

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save/load window, on its own and opened from the card table.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -285,6 +288,7 @@ TEST_F(Form4Test, DamagedOrVanishedSlotsAreRefusedAndTheGameStays) {
 
 TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
     playALosingHand();
+    const std::array<int, 52> deckBefore = deckNow();
     const QString plainFile = saveFolder.path() + "/plain";
     QFile(plainFile).open(QIODevice::WriteOnly);
     struct Case {
@@ -293,6 +297,7 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         std::function<void()> prepare;
         bool resaveAsked;
         const char* says;
+        std::function<void()> undo = [] {};
     };
     const Case cases[] = {
         {"a folder that cannot be made", plainFile + "/Save/", [] {}, false, "Not a directory"},
@@ -309,6 +314,21 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
          },
          true,
          "read-only"},
+        // A full disk, as far as this process can tell: writes past 64 bytes fail.
+        {"a full disk",
+         {},
+         [this] {
+             putFile(1, "[Poker]\r\nCash=7\r\n");
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{64, RLIM_INFINITY};
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+         },
+         true,
+         "File too large",
+         [] {
+             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &none);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,22 +336,21 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         const QByteArray old = fileBytes(1);
         form->play().GameChanged = true;
         auto w = openWindow("Save game", c.folder);
-        auto warning = std::make_shared<std::shared_ptr<Answered>>();
-        if (c.resaveAsked) {
-            // Yes to "Resave this slot?", then the warning.
-            answerNextMessage(QMessageBox::Yes);
-            QTimer::singleShot(20, [warning] { *warning = answerNextMessage(QMessageBox::Ok); });
-        } else {
-            *warning = answerNextMessage(QMessageBox::Ok);
-        }
+        // Yes to "Resave this slot?" where it is asked, then the warning.
+        const auto answers = c.resaveAsked
+                                 ? answerMessagesInTurn({QMessageBox::Yes, QMessageBox::Ok})
+                                 : answerMessagesInTurn({QMessageBox::Ok});
         button(*w, "Command1")->click();
-        ASSERT_TRUE(*warning && (*warning)->seen);
-        const Answered& said = **warning;
+        c.undo();
+        ASSERT_TRUE(answers.back()->seen);
+        const Answered& said = *answers.back();
         EXPECT_EQ(said.icon, QMessageBox::Warning);
         EXPECT_TRUE(said.text.contains("Save1")) << said.text.toStdString();
         EXPECT_TRUE(said.text.contains(c.says)) << said.text.toStdString();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(form->play().GameChanged) << "closing still offers to save";
+        EXPECT_EQ(balance(), "1999") << "the game in play stays";
+        EXPECT_EQ(deckNow(), deckBefore);
         EXPECT_EQ(fileBytes(1), old);
         QDir(slotPath(1)).removeRecursively();
         QFile::setPermissions(slotPath(1), QFileDevice::WriteOwner | QFileDevice::ReadOwner);

@@ -85,6 +85,14 @@ TEST(WriteIni, UpdatesOneKeyAndKeepsEveryOtherLine) {
         {"CR and LF become blanks", "<none>", "Poker", "K", "a\r\nb", "[Poker]\r\nK=a  b\r\n"},
         {"bytes above 127", "<none>", "Poker", "Cards", kHigh,
          "[Poker]\r\nCards=" + kHigh + "\r\n"},
+        // A last line ended by CR alone lacks only its LF: without it the new key joins the
+        // line before, and neither key reads back as it was.
+        {"new key after a last key line ended by CR alone", "[Poker]\r\nCash=7\r", "Poker", "Rate",
+         "4", "[Poker]\r\nCash=7\r\nRate=4\r\n"},
+        {"new key after a header ended by CR alone", "[Poker]\r", "Poker", "Rate", "4",
+         "[Poker]\r\nRate=4\r\n"},
+        {"new section after a last line ended by CR alone", "[Other]\r\nA=1\r", "Poker", "Cash",
+         "5", "[Other]\r\nA=1\r\n[Poker]\r\nCash=5\r\n"},
     };
     TempFolder folder;
     for (const WriteCase& c : cases) {
@@ -121,7 +129,17 @@ TEST(WriteIni, AFailedWriteChangesNothingAndSaysSo) {
         readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(WriteIni(readOnly, "Poker", "Cash", "2"));
     EXPECT_EQ(readBytes(readOnly), "[Poker]\r\nCash=1\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+
+    // A value that would take the file past what ReadIni reads would hide every key in it.
+    const std::string full = folder.file("full.ini");
+    writeBytes(full, "[Poker]\r\nCash=1\r\n");
+    EXPECT_FALSE(WriteIni(full, "Poker", "Note", std::string(kProfileFileLimit, 'n')));
+    EXPECT_EQ(ReadIni(full, "Poker", "Cash", ""), "1");
+    const std::string exact = "[Poker]\r\nCash=1\r\nNote=\r\n";
+    EXPECT_TRUE(WriteIni(full, "Poker", "Note", std::string(kProfileFileLimit - exact.size(), 'n')))
+        << "a file of exactly the limit is still read";
+    EXPECT_EQ(readBytes(full).size(), kProfileFileLimit);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3)
         << "no temporary file left behind";
 }
 

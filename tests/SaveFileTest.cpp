@@ -90,6 +90,25 @@ TEST(SaveFile, RoundTrips) {
                   deckBytes(reversed) + "\r\n");
 }
 
+// Found by fuzzing: a value may hold a CR that does not end its line. It loads as it is
+// (the bet validation deals with the bet), and a save writes it as a blank, so the file stays
+// six lines.
+TEST(SaveFile, ACarriageReturnInsideAValueIsSavedAsABlank) {
+    TempFolder folder;
+    const std::string slot = folder.file("Save1.psv");
+    writeBytes(slot, "[Poker]\r\nVersion=1.1\r\nCash=2150\r\nRate=5\r\x02x\r\nCards=0\r\n");
+    SlotRead read = readSlot(slot);
+    ASSERT_TRUE(read.sound()) << read.problem;
+    EXPECT_EQ(read.game.bet, "5\r\x02x");
+    ASSERT_EQ(writeSlot(slot, read.game), "");
+    EXPECT_EQ(
+        readBytes(slot),
+        "[Poker]\r\nVersion=1.1\r\nCash=2150\r\nRate=5 \x02x\r\nCurrentCard=1\r\nCards=0\r\n");
+    read = readSlot(slot);
+    ASSERT_TRUE(read.sound()) << read.problem;
+    EXPECT_EQ(read.game.bet, "5 \x02x");
+}
+
 TEST(SaveFile, MissingKeysTakeTheirDefaults) {
     struct Case {
         const char* name;
@@ -123,7 +142,9 @@ TEST(SaveFile, MissingKeysTakeTheirDefaults) {
         EXPECT_EQ(read.game.bet, c.bet);
         EXPECT_EQ(read.game.currentCard, c.currentCard);
         EXPECT_EQ(read.game.deck.has_value(), c.deck);
-        if (c.deck) EXPECT_EQ(read.game.deck, sampleDeck());
+        if (c.deck) {
+            EXPECT_EQ(read.game.deck, sampleDeck());
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -69,6 +70,31 @@ inline std::shared_ptr<Answered> answerNextMessage(QMessageBox::StandardButton b
             box->button(button)->click();
         },
         "QMessageBox");
+    return seen;
+}
+
+// Answers the message boxes that come one after another, each once the one before is
+// answered: a box that is still closing is never taken for the next.
+inline std::vector<std::shared_ptr<Answered>> answerMessagesInTurn(
+    std::vector<QMessageBox::StandardButton> buttons) {
+    std::vector<std::shared_ptr<Answered>> seen;
+    for (std::size_t i = 0; i < buttons.size(); ++i) seen.push_back(std::make_shared<Answered>());
+    // Built from the last box back, each step queuing the next before it clicks.
+    std::function<void()> next = [] {};
+    for (std::size_t i = buttons.size(); i-- > 0;) {
+        next = [answered = seen[i], button = buttons[i], then = next] {
+            whenModalOpens(
+                [answered, button, then](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    *answered = {box->windowTitle(), box->text(), box->icon(), true};
+                    then();
+                    box->button(button)->click();
+                },
+                "QMessageBox");
+        };
+    }
+    next();
     return seen;
 }
 

@@ -1,0 +1,519 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Random play on the real card table: a seeded generator picks thousands of player actions
+// and answers every question and window at random; after each action the game's promises
+// are checked. The seed and the count are printed, so a failure can be played again.
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "TestDoubles.h"
+#include "UiHelpers.h"
+#include "art/ClickArea.h"
+#include "art/ImageBox.h"
+#include "art/Look.h"
+#include "cards/NumberText.h"
+#include "cards/Standart.h"
+#include "saves/Form4.h"
+#include "saves/SaveFile.h"
+#include "table/Form1.h"
+#include "table/Form2.h"
+#include "table/ucButton.h"
+#include "table/ucDeal.h"
+
+#ifndef ORVAT_RANDOM_PLAY_ACTIONS
+#define ORVAT_RANDOM_PLAY_ACTIONS 20000
+#endif
+
+namespace {
+constexpr std::uint32_t kDefaultSeed = 20261213;
+// A state the game must reach after an action; far longer than any action takes, so only a
+// hang trips it.
+constexpr int kWatchdogMs = 20000;
+
+std::uint32_t seed() {
+    const char* text = std::getenv("ORVAT_RANDOM_PLAY_SEED");
+    return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : kDefaultSeed;
+}
+
+int actionCount() {
+    const char* text = std::getenv("ORVAT_RANDOM_PLAY_ACTIONS");
+    return text ? std::atoi(text) : ORVAT_RANDOM_PLAY_ACTIONS;
+}
+
+// What the windows the player answered did to the balance during one action.
+struct Events {
+    double doubleUpTaken = 0;  // what the double-up windows paid when they closed
+    bool newGame = false;      // "Start new game?" or the lose question answered Yes
+    std::optional<StoredGame> loaded;
+    bool programEnded = false;
+};
+
+// One run of the program: the pictures, the play and the card table. A closed table or a
+// refused lose question ends it, and the player starts the program again.
+struct Program {
+    Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
+        : services{random, clock, deck, pictures}, play{deck, random, clock} {
+        form = std::make_unique<Form1>(services, play);
+        form->setSavePath(saves);
+        form->show();
+        form->activateWindow();
+    }
+    ~Program() {
+        play.GameChanged = false;
+        form.reset();
+    }
+    Standart pictures{1.0};
+    GameServices services;
+    HandPlay play;
+    std::unique_ptr<Form1> form;
+};
+
+class RandomPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(saves.isValid());
+        startProgram();
+        answerer = new QTimer;
+        answerer->setInterval(0);
+        QObject::connect(answerer, &QTimer::timeout, [this] { answerModal(); });
+        answerer->start();
+    }
+    void TearDown() override {
+        delete answerer;
+        program.reset();
+    }
+
+    void startProgram() {
+        program.reset();
+        program = std::make_unique<Program>(random, clock, deck, saves.path() + "/");
+        QObject::connect(program->form.get(), &Form1::programEndRequested,
+                         [this] { events.programEnded = true; });
+        loadedAt.reset();
+    }
+
+    Form1& form() const { return *program->form; }
+    HandPlay& play() const { return program->play; }
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        T* found = form().findChild<T*>(name);
+        if (!found) ADD_FAILURE() << "no " << name.toStdString();
+        return found;
+    }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
+    QString slotPath(int slot) const {
+        return saves.path() + "/" + QString::fromStdString(slotFileName(slot));
+    }
+
+    // Queued, so the answer never runs inside this timer while it opens another window.
+    void later(std::function<void()> act) {
+        pending = true;
+        QTimer::singleShot(0, [this, act = std::move(act)] {
+            pending = false;
+            act();
+        });
+    }
+    void typeInto(QWidget* window, Qt::Key key) {
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focus, key);
+    }
+
+    // Answers whatever modal window is up, one step at a time.
+    void answerModal() {
+        if (pending) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) return answerBox(box);
+        if (auto* doubleUp = qobject_cast<Form2*>(modal)) return playDoubleUp(doubleUp);
+        if (auto* slotWindow = qobject_cast<Form4*>(modal)) return useSlots(slotWindow);
+        ADD_FAILURE() << "a window random play does not know: " << modal->metaObject()->className();
+        modal->close();
+    }
+
+    void answerBox(QMessageBox* box) {
+        const QList<QAbstractButton*> buttons = box->buttons();
+        QAbstractButton* button = buttons.at(pick(buttons.size()));
+        const bool yes = box->buttonRole(button) == QMessageBox::YesRole;
+        if (yes && box->text().contains("Start new game?")) events.newGame = true;
+        log("  answer \"" + box->text().toStdString() + "\": " + button->text().toStdString());
+        QPointer<QAbstractButton> target = button;
+        later([target] {
+            if (target) target->click();
+        });
+    }
+
+    void playDoubleUp(Form2* window) {
+        auto* big = window->findChild<QPushButton*>("Command1");
+        auto* small = window->findChild<QPushButton*>("Command2");
+        auto* take = window->findChild<QPushButton*>("Command3");
+        const bool open = !window->game().lost();
+        const int choice = open ? pick(5) : 4;
+        QPointer<Form2> target = window;
+        if (choice < 4) {
+            const bool byKey = chance(0.5);
+            const bool guessBig = choice < 2;
+            later([this, target, byKey, guessBig, big, small] {
+                if (!target) return;
+                if (byKey) {
+                    typeInto(target, guessBig ? Qt::Key_PageUp : Qt::Key_PageDown);
+                } else {
+                    (guessBig ? big : small)->click();
+                }
+            });
+            return;
+        }
+        // However it closes, the amount it shows now is what the balance gets.
+        events.doubleUpTaken += window->takenAmount();
+        log("  double-up closes with " + shortestText(window->takenAmount()));
+        const bool byKey = chance(0.5);
+        later([this, target, byKey, take] {
+            if (!target) return;
+            if (byKey) {
+                typeInto(target, Qt::Key_Escape);
+            } else {
+                take->click();
+            }
+        });
+    }
+
+    void useSlots(Form4* window) {
+        auto* list = window->findChild<QListWidget*>("List1");
+        if (list->count() != kSlotCount) return;  // the list fills once the window is up
+        auto* command = window->findChild<QPushButton*>("Command1");
+        const int action = pick(10);
+        QPointer<Form4> target = window;
+        if (action >= 8) {
+            log("  slot window closed");
+            later([this, target, action] {
+                if (!target) return;
+                if (action == 8) {
+                    typeInto(target, Qt::Key_Escape);
+                } else {
+                    target->findChild<QPushButton*>("Command2")->click();
+                }
+            });
+            return;
+        }
+        const int slot = 1 + pick(kSlotCount);
+        list->setCurrentRow(slot - 1);
+        if (!command->isEnabled()) return;  // an empty slot cannot be loaded: choose again
+        if (window->windowTitle() == "Load game") {
+            const SlotRead read = readSlot(slotPath(slot).toStdString());
+            pendingLoad.reset();
+            if (read.sound()) pendingLoad = read.game;
+            // Only a load makes the window accept.
+            if (!window->property("watched").toBool()) {
+                window->setProperty("watched", true);
+                QObject::connect(window, &QDialog::accepted, [this] {
+                    events.loaded = pendingLoad;
+                    if (!pendingLoad) ADD_FAILURE() << "a slot that does not read was loaded";
+                });
+            }
+        }
+        log("  " + window->windowTitle().toStdString() + " slot " + std::to_string(slot));
+        later([target, command] {
+            if (target) command->click();
+        });
+    }
+
+    // Waits until no window is open and no answer is on its way.
+    bool settle() {
+        const bool calm = QTest::qWaitFor(
+            [this] { return !pending && !QApplication::activeModalWidget(); }, kWatchdogMs);
+        if (!calm) {
+            QWidget* modal = QApplication::activeModalWidget();
+            ADD_FAILURE() << "a window stayed open: "
+                          << (modal ? modal->metaObject()->className() : "none");
+        }
+        return calm;
+    }
+
+    void log(const std::string& line) {
+        history.push_back(line);
+        if (history.size() > 40) history.pop_front();
+    }
+    std::string recent() const {
+        std::string text;
+        for (const auto& line : history) text += line + "\n";
+        return text;
+    }
+
+    // --- the player's actions on the table ---
+    void clickWidget(QWidget* widget) {
+        if (auto* area = widget->findChild<ClickArea*>("Label2")) widget = area;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void typeOnTable(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == &form() ? focus : &form(), key, modifiers);
+    }
+    void editBet() {
+        auto* box = child<QLineEdit>("Text1");
+        clickWidget(box);
+        static const QString characters =
+            QStringLiteral("0123456789000111-+.,e xyzABC!\"$%&/()=?`'#*~<>|\\@\u00e4\u00df\u20ac");
+        QString typed;
+        const int length = pick(6);
+        for (int i = 0; i < length; ++i) typed += characters.at(pick(characters.size()));
+        for (QChar c : typed) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(box, c.toLatin1());
+            } else {
+                // QTest names ASCII keys only; a key of another layout comes as its text.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box, &press);
+                QApplication::sendEvent(box, &release);
+            }
+        }
+        if (chance(0.2)) QTest::keyClick(box, Qt::Key_Backspace);
+        log("  bet typed \"" + typed.toStdString() + "\", box \"" + box->text().toStdString() +
+            "\"");
+        switch (pick(3)) {
+            case 0:
+                QTest::keyClick(box, Qt::Key_Tab);
+                break;
+            case 1:
+                clickWidget(child("ucDeal1"));
+                break;
+            default:
+                break;  // the focus stays in the box
+        }
+    }
+    void damageASlot() {
+        const int slot = 1 + pick(kSlotCount);
+        QFile file(slotPath(slot));
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        file.close();
+        switch (pick(3)) {
+            case 0:
+                bytes.truncate(pick(static_cast<int>(bytes.size()) + 1));
+                break;
+            case 1:
+                for (int i = 0; i < 3 && !bytes.isEmpty(); ++i) {
+                    bytes[pick(static_cast<int>(bytes.size()))] = static_cast<char>(pick(256));
+                }
+                break;
+            default:
+                QFile::remove(slotPath(slot));
+                log("  slot " + std::to_string(slot) + " removed");
+                return;
+        }
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        log("  slot " + std::to_string(slot) + " damaged");
+    }
+
+    void act() {
+        // The player's keys go to the table: it is the active window again once a window
+        // that was open over it has gone.
+        if (QApplication::activeWindow() != &form()) {
+            form().activateWindow();
+            if (!QTest::qWaitForWindowActive(&form(), kWatchdogMs)) {
+                ADD_FAILURE() << "the table never became the active window again";
+            }
+        }
+        const int action = pick(100);
+        if (action < 14) {
+            const int i = pick(kHandSize);
+            log("click card " + std::to_string(i + 1));
+            clickWidget(child(QStringLiteral("imgCard(%1)").arg(i)));
+        } else if (action < 26) {
+            const int i = pick(kHandSize);
+            log("click Hold " + std::to_string(i + 1));
+            clickWidget(child(QStringLiteral("ucButton1(%1)").arg(i)));
+        } else if (action < 44) {
+            log("click Deal");
+            clickWidget(child("ucDeal1"));
+        } else if (action < 56) {
+            const int i = pick(kHandSize);
+            log("key " + std::to_string(i + 1));
+            typeOnTable(static_cast<Qt::Key>(Qt::Key_1 + i));
+        } else if (action < 66) {
+            log("key Enter");
+            typeOnTable(chance(0.5) ? Qt::Key_Return : Qt::Key_Enter);
+        } else if (action < 76) {
+            log("edit the bet");
+            editBet();
+        } else if (action < 80) {
+            log("New game");
+            if (chance(0.5)) {
+                child<QAction>("Mnu_New")->trigger();
+            } else {
+                typeOnTable(Qt::Key_F2);
+            }
+        } else if (action < 86) {
+            log("Save game");
+            child<QAction>("Mnu_Save")->trigger();
+        } else if (action < 92) {
+            log("Load game");
+            child<QAction>("Mnu_Load")->trigger();
+        } else if (action < 94) {
+            log("close the table");
+            form().close();
+        } else if (action < 96) {
+            log("damage a slot");
+            damageASlot();
+        } else {
+            log("wait for the pause");
+        }
+        // Most pauses are cut short; the rest run while the next actions come.
+        auto* pause = child<QTimer>("Timer1");
+        if (pause->isActive() && (action >= 96 || chance(0.8))) pause->start(0);
+        if (action >= 96 && !QTest::qWaitFor([pause] { return !pause->isActive(); }, kWatchdogMs)) {
+            ADD_FAILURE() << "the pause never ended";
+        }
+    }
+
+    // --- what must hold after every action ---
+    struct Snapshot {
+        std::string balance;
+        bool waiting = true;
+        std::array<int, kCardCount> deck{};
+    };
+    Snapshot snapshot() const {
+        Snapshot s;
+        s.balance = play().balance();
+        s.waiting = play().WaitingForDeal();
+        for (int p = 1; p <= kCardCount; ++p) s.deck[p - 1] = deck(p);
+        return s;
+    }
+
+    void check(const Snapshot& before) {
+        const Snapshot after = snapshot();
+        const std::string shown = child<QLabel>("Label1")->text().toStdString();
+        ASSERT_EQ(shown, play().balance()) << "the table shows the balance";
+
+        // The balance moves only by the bet at a deal and by what the double-up window pays,
+        // apart from a new game and a load.
+        std::string expected = before.balance;
+        if (events.loaded) {
+            expected = events.loaded->balance;
+        } else if (events.newGame) {
+            expected = HandPlay::kStartingBalance;
+        } else {
+            double balance = numberOr0(before.balance);
+            bool moved = events.doubleUpTaken != 0;
+            if (before.waiting && !after.waiting) {
+                balance -= numberOr0(play().bet());
+                moved = true;
+            }
+            balance += events.doubleUpTaken;
+            if (moved) expected = shortestText(balance);
+        }
+        ASSERT_EQ(after.balance, expected) << "the balance moved by something else";
+        if (events.doubleUpTaken != 0) {
+            ASSERT_TRUE(!before.waiting && after.waiting) << "a double-up paid outside a draw";
+        }
+
+        // The deck stays a permutation; loads are checked before they are used.
+        std::array<bool, kCardCount + 1> seen{};
+        for (int code : after.deck) {
+            ASSERT_TRUE(code >= 1 && code <= kCardCount && !seen[code])
+                << "the deck is no permutation at " << code;
+            seen[code] = true;
+        }
+        const int c = deck.CurrentCard;
+        ASSERT_TRUE(c >= 1 && c <= kCardCount + 1) << "CurrentCard " << c;
+
+        // The stack: one back per card left from a shuffle; after a load, backs 2 .. 47 - c0
+        // (c0 the loaded position), and dealing hides them from the top.
+        if (events.loaded) {
+            loadedAt.reset();
+            if (events.loaded->deck) loadedAt = events.loaded->currentCard;
+        } else if (after.deck != before.deck) {
+            loadedAt.reset();  // shuffled
+        }
+        const int low = loadedAt ? 2 : 1;
+        const int high =
+            loadedAt ? std::min(kStackBacks - *loadedAt, visibleBackCount(c)) : visibleBackCount(c);
+        for (int k = 1; k <= kStackBacks; ++k) {
+            const bool visible = !child(QStringLiteral("CardJacket(%1)").arg(k))->isHidden();
+            ASSERT_EQ(visible, k >= low && k <= high)
+                << "back " << k << " with CurrentCard " << c
+                << (loadedAt ? " after a load at " + std::to_string(*loadedAt) : "");
+        }
+
+        int red = 0;
+        for (int row = 0; row < 9; ++row) {
+            red += textColour(child(QStringLiteral("Label1(%1)").arg(row))) == bgr(0x000000FF);
+        }
+        ASSERT_LE(red, 1) << "payout rows in red";
+
+        // Between hands, once the box is left, the bet is 1..100 and within a positive balance.
+        const bool betweenHands = play().WaitingForDeal() && play().dealEnabled();
+        const double balance = numberOr0(play().balance());
+        if (betweenHands && form().focusWidget() != child("Text1") && balance > 0) {
+            const auto bet = parseNumber(play().bet());
+            ASSERT_TRUE(bet && *bet >= 1 && *bet <= HandPlay::kHighestBet && *bet <= balance)
+                << "bet \"" << play().bet() << "\" with balance " << play().balance();
+        }
+    }
+
+    QTemporaryDir saves;
+    MixingRandom random{seed()};
+    FrozenClock clock;
+    Deck deck;
+    std::unique_ptr<Program> program;
+    QTimer* answerer = nullptr;
+    std::mt19937 rng{seed()};
+    bool pending = false;
+    Events events;
+    std::optional<StoredGame> pendingLoad;
+    std::optional<int> loadedAt;
+    std::deque<std::string> history;
+};
+}  // namespace
+
+TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
+    const int count = actionCount();
+    std::cout << "random play: seed " << seed() << ", " << count << " actions" << std::endl;
+    RecordProperty("seed", static_cast<int>(seed()));
+    RecordProperty("actions", count);
+    int deals = 0, doubleUps = 0, loads = 0, restarts = 0;
+    for (int n = 1; n <= count; ++n) {
+        // The clock moves on between actions, as it would while a player thinks.
+        clock.reading = static_cast<float>(std::fmod(clock.reading + 0.37, 86400.0));
+        const Snapshot before = snapshot();
+        events = Events{};
+        act();
+        if (!settle()) break;
+        if (events.programEnded || !form().isVisible()) {
+            log("  the program ends and starts again");
+            startProgram();
+            ++restarts;
+            if (!settle()) break;
+            continue;
+        }
+        check(before);
+        if (HasFailure()) {
+            ADD_FAILURE() << "after action " << n << " of seed " << seed() << ":\n" << recent();
+            break;
+        }
+        deals += before.waiting && !play().WaitingForDeal() && !events.newGame;
+        doubleUps += events.doubleUpTaken != 0;
+        loads += events.loaded.has_value();
+    }
+    std::cout << "random play: " << deals << " deals, " << doubleUps << " double-up payments, "
+              << loads << " loads, " << restarts << " restarts" << std::endl;
+    EXPECT_GT(deals, 0);
+    EXPECT_GT(loads, 0);
+}

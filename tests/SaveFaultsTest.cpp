@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves under real trouble: a process killed in the middle of a save, a folder the player
+// cannot write, a file size limit and a full filesystem. Each runs in a child process, so the
+// trouble stays there.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "TempFolder.h"
+#include "saves/SaveFile.h"
+
+namespace {
+// Game number n: its balance names it, its deck is turned by n, so every game's bytes differ.
+StoredGame numberedGame(int n) {
+    StoredGame game;
+    game.balance = std::to_string(1000 + n);
+    game.bet = std::to_string(1 + n % 100);
+    game.currentCard = 1 + n % 53;
+    auto& deck = game.deck.emplace();
+    for (int p = 0; p < kCardCount; ++p) deck[p] = (p + n) % kCardCount + 1;
+    return game;
+}
+
+std::size_t entriesIn(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Runs body in a child process and gives back the text it wrote, or none when the child did
+// not finish normally; a child that exits with 77 could not set up its trouble here.
+struct ChildResult {
+    bool finished = false;
+    bool unavailable = false;
+    std::string text;
+};
+ChildResult inChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string text = body();
+        ssize_t ignored = ::write(channel[1], text.data(), text.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    ChildResult result;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0) result.text.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.unavailable = WIFEXITED(status) && WEXITSTATUS(status) == 77;
+    result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// Root writes anywhere: the child takes the rights of an ordinary user first.
+void becomePlainUser() {
+    if (::geteuid() != 0) return;
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+}
+}  // namespace
+
+TEST(SaveCrash, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
+    constexpr int kKills = 400;
+    TempFolder folder;
+    const std::string slot = folder.file("Save1.psv");
+    ASSERT_EQ(writeSlot(slot, numberedGame(0)), "");
+    std::mt19937 random(2026);
+    int keptOld = 0, tookNew = 0;
+    for (int round = 1; round <= kKills; ++round) {
+        const std::string before = readBytes(slot);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves new games over the slot until it is killed.
+            for (int k = 0;; ++k) {
+                if (!writeSlot(slot, numberedGame(round * 1000 + k % 1000)).empty()) _exit(3);
+            }
+        }
+        // Anywhere from before the first write starts to several writes in.
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving child stopped by itself, status " << status;
+
+        const std::string after = readBytes(slot);
+        const SlotRead read = readSlot(slot);
+        ASSERT_TRUE(read.sound()) << "round " << round << ": " << read.problem;
+        if (after == before) {
+            ++keptOld;
+            continue;
+        }
+        const int n = std::stoi(read.game.balance) - 1000;
+        ASSERT_EQ(n / 1000, round) << "a game of another round";
+        ASSERT_EQ(after, saveFileText(numberedGame(n))) << "round " << round << " game " << n;
+        ++tookNew;
+    }
+    std::cout << "killed " << kKills << " saves: " << keptOld << " kept the old game, " << tookNew
+              << " held a new one" << std::endl;
+    RecordProperty("kills", kKills);
+    EXPECT_GT(keptOld + tookNew, 0);
+    // A temporary file may stay from the last kill; the next save clears it.
+    EXPECT_LE(entriesIn(folder.path()), 2u);
+    ASSERT_EQ(writeSlot(slot, numberedGame(7)), "");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+TEST(SaveFaults, ASaveThatCannotBeWrittenGivesItsReasonAndKeepsTheOldGame) {
+    struct Case {
+        const char* name;
+        // Makes the trouble inside the child, around the folder the slot is in.
+        std::function<void(const std::string& folder)> trouble;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a Save folder the player cannot write",
+         [](const std::string& folder) {
+             ::chmod(folder.c_str(), 0555);
+             becomePlainUser();
+         },
+         "Permission denied"},
+        {"a file size limit below the size of a save",
+         [](const std::string&) {
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{64, 64};
+             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(77);
+         },
+         "File too large"},
+        {"a full filesystem",
+         [](const std::string& folder) {
+             // A private 16 KiB filesystem over the folder, filled up but for the old save.
+             if (::unshare(CLONE_NEWNS) != 0) ::_exit(77);
+             if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+             if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) ::_exit(77);
+             writeBytes(folder + "/Save1.psv", saveFileText(numberedGame(0)));
+             writeBytes(folder + "/filler", std::string(64 * 1024, 'f'));
+         },
+         "No space left on device"},
+    };
+    int unavailable = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), 0755);
+        const std::string slot = folder.file("Save1.psv");
+        const std::string old = saveFileText(numberedGame(0));
+        writeBytes(slot, old);
+        ::chmod(slot.c_str(), 0644);
+        const ChildResult result = inChild([&] {
+            c.trouble(folder.path());
+            const std::string reason = writeSlot(slot, numberedGame(5));
+            const bool kept = readBytes(slot) == old;
+            const bool noTemporary = !std::filesystem::exists(slot + ".new");
+            return reason + "|" + (kept ? "kept" : "changed") + "|" +
+                   (noTemporary ? "clean" : "temporary left");
+        });
+        if (result.unavailable) {
+            std::cout << c.name << ": cannot be set up here" << std::endl;
+            ++unavailable;
+            continue;
+        }
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.text, std::string(c.reason) + "|kept|clean");
+    }
+    if (unavailable > 0) GTEST_SKIP() << unavailable << " of the faults cannot be made here";
+}
