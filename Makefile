@@ -10,8 +10,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
-# Any report ends the program with a failure; Qt's and the system libraries' own leaks are
-# named in tests/lsan.supp.
+# Any report ends the program with a failure; a library's own leak would be named in
+# tests/lsan.supp (none is today).
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
