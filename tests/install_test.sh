@@ -84,7 +84,9 @@ table=$(window_named '^\.orvat Poker [0-9]')
 # The task bar groups the window under the entry by its class, and shows its icon.
 xdotool search --class "^$wm_class\$" | grep -qx "$table" ||
   fail "the table's window class is not the entry's StartupWMClass '$wm_class'"
-xprop -id "$table" _NET_WM_ICON | grep -q 'Icon (' || fail "the table's window carries no icon"
+has_icon() { xprop -id "$table" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the table's window carries no icon"
 
 xdotool windowfocus --sync "$table"
 xdotool key ctrl+F3
