@@ -82,11 +82,13 @@ window_named() {
 table=$(window_named '^\.orvat Poker [0-9]')
 
 # The task bar groups the window under the entry by its class, and shows its icon.
-xdotool search --class "^$wm_class\$" | grep -qx "$table" ||
+classes=$(xdotool search --class "^$wm_class\$")
+grep -qx "$table" <<<"$classes" ||
   fail "the table's window class is not the entry's StartupWMClass '$wm_class'"
-has_icon() { xprop -id "$table" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
-has_icon || fail "the table's window carries no icon"
+# Read whole before matching: grep -q would stop reading the icon pictures early, and under
+# pipefail xprop's broken pipe would count as no icon.
+icon_property=$(xprop -id "$table" _NET_WM_ICON 2>&1)
+[[ $icon_property == *"Icon ("* ]] || fail "the table's window carries no icon: ${icon_property:0:200}"
 
 xdotool windowfocus --sync "$table"
 xdotool key ctrl+F3
