@@ -16,6 +16,7 @@
 
 #include "Version.h"
 #include "art/AboutPictures.h"
+#include "art/AppIcon.h"
 #include "art/ImageBox.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
@@ -88,8 +89,7 @@ About::About(QWidget* parent) : QDialog(parent) {
     Label2->adjustSize();
     Label3->setText(productName());
     Label3->adjustSize();
-    const QIcon icon =
-        parent ? parent->window()->windowIcon() : QIcon(QStringLiteral(":/art/icon.svg"));
+    const QIcon icon = parent ? parent->window()->windowIcon() : appIcon();
     Image1->setPicture({icon.pixmap(Image1->size(), devicePixelRatioF()), "icon"});
     FillLicenseText();
 
