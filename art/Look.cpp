@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "Version.h"
+
 namespace {
 // Faces that stand in for the design's: Wine's Tahoma Bold is bold in name and width only and
 // draws with regular strokes, so bold Tahoma is DejaVu Sans Condensed Bold, which measures
@@ -85,3 +87,5 @@ void fitRight(QLabel* label, int rightEdge) {
     label->adjustSize();
     label->move(rightEdge - label->width(), label->y());
 }
+
+QString productName() { return QString::fromUtf8(version::ProductName); }

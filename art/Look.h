@@ -17,6 +17,9 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+// The product name, as the windows' titles and texts show it.
+QString productName();
+
 // A colour written &H00BBGGRR.
 inline QColor bgr(std::uint32_t value) {
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);

@@ -26,8 +26,6 @@ namespace {
 const QString kSaveCaption = QStringLiteral("Save game");
 const QString kLoadCaption = QStringLiteral("Load game");
 
-QString productName() { return QString::fromUtf8(version::ProductName); }
-
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top) {

@@ -26,7 +26,6 @@
 #include "table/KeyPreview.h"
 
 namespace {
-QString productName() { return QString::fromUtf8(version::ProductName); }
 QString webAddress() { return QString::fromUtf8(version::WebAddress); }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font,

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "Version.h"
+#include "art/Look.h"
 
 namespace {
 constexpr int kToolTimeoutMs = 3000;
@@ -75,8 +76,8 @@ void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* pare
     const shortcuts::Folders folders = userShortcutFolders();
     const shortcuts::Program program = thisProgram();
     if (const auto error = shortcuts::make(index, folders, program)) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(version::ProductName),
-                        QString::fromStdString(*error), QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Warning, productName(), QString::fromStdString(*error),
+                        QMessageBox::Ok, parent);
         box.exec();
         return;
     }

@@ -27,7 +27,6 @@
 #include "table/ucDeal.h"
 
 namespace {
-QString productName() { return QString::fromUtf8(version::ProductName); }
 
 // The hold keys are physical keys: the digit row's 1 to 5 and the keypad's 1 to 5, whatever
 // the layout and the modifiers type on them. Their scan codes as X11 and Wayland number them

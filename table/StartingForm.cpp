@@ -52,11 +52,9 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget
 
     Label2 = smallLabel(this, "Label2", QString::fromUtf8(version::CompanyName));
     Label2->move(twips(120), twips(960));
-    Label3 = smallLabel(this, "Label3",
-                        QStringLiteral("%1 %2.%3")
-                            .arg(QString::fromUtf8(version::ProductName))
-                            .arg(version::Major)
-                            .arg(version::Minor));
+    Label3 = smallLabel(
+        this, "Label3",
+        QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
     Label3->move(Label3->x(), twips(60));
     fitRight(Label3, twips(1890 + 1260));
 
