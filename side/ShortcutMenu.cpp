@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,6 +15,8 @@
 
 namespace {
 constexpr int kToolTimeoutMs = 3000;
+// A user-dirs file is a few hundred bytes; more is not read.
+constexpr qint64 kUserDirsMaxBytes = 64 * 1024;
 
 // Runs a helper program with its arguments, no shell in between; its output, or nothing when
 // it is missing or fails.
@@ -47,8 +50,14 @@ shortcuts::MenuItems enabledFlags(const std::array<QAction*, 2>& items) {
 
 shortcuts::Folders userShortcutFolders() {
     const std::string home = QDir::homePath().toStdString();
-    const QString reported = runTool("xdg-user-dir", {"DESKTOP"});
-    return {shortcuts::desktopFolder(reported.toStdString(), home),
+    // Read here rather than asked of the user-dirs tool: the table refreshes its commands while
+    // it opens, and starting a process then would hold up the first sight of the table.
+    QFile userDirs(QString::fromStdString(
+        shortcuts::userDirsFile(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(), home)
+            .string()));
+    QByteArray text;
+    if (userDirs.open(QIODevice::ReadOnly)) text = userDirs.read(kUserDirsMaxBytes);
+    return {shortcuts::desktopFolder(std::string_view(text.constData(), text.size()), home),
             shortcuts::programsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(), home)};
 }
 

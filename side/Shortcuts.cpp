@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "side/Shortcuts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -168,20 +169,61 @@ std::string webEntry(const Program& program) {
     return entry;
 }
 
-fs::path desktopFolder(std::string_view reported, std::string_view home) {
-    while (!reported.empty() && (reported.back() == '\n' || reported.back() == '\r')) {
-        reported.remove_suffix(1);
+namespace {
+// The value of an assignment in a shell fragment: double-quoted with backslash escapes, or
+// bare up to the first blank. Nothing when the quotes are not closed.
+std::optional<std::string> shellValue(std::string_view text) {
+    std::string value;
+    if (text.empty() || text.front() != '"') {
+        return std::string(text.substr(0, text.find_first_of(" \t\r")));
     }
-    if (!reported.empty() && reported.front() == '/') return fs::path(reported);
-    return fs::path(home) / "Desktop";
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') return value;
+        if (c == '\\' && i + 1 < text.size() && std::string_view("\"\\$`").find(text[i + 1]) !=
+                                                     std::string_view::npos) {
+            value += text[++i];
+        } else {
+            value += c;
+        }
+    }
+    return std::nullopt;
+}
+
+// An XDG folder variable holds an absolute path; anything else counts as unset.
+fs::path xdgFolder(std::string_view value, const fs::path& fallback) {
+    return !value.empty() && value.front() == '/' ? fs::path(value) : fallback;
+}
+}  // namespace
+
+fs::path desktopFolder(std::string_view userDirs, std::string_view home) {
+    constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
+    std::optional<fs::path> named;
+    while (!userDirs.empty()) {
+        std::string_view line = userDirs.substr(0, userDirs.find('\n'));
+        userDirs.remove_prefix(std::min(userDirs.size(), line.size() + 1));
+        line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
+        if (line.substr(0, kKey.size()) != kKey) continue;
+        const std::optional<std::string> value = shellValue(line.substr(kKey.size()));
+        if (!value) continue;
+        constexpr std::string_view kHome = "$HOME";
+        const std::string_view v = *value;
+        if (v.substr(0, kHome.size()) == kHome &&
+            (v.size() == kHome.size() || v[kHome.size()] == '/')) {
+            named = fs::path(std::string(home) + std::string(v.substr(kHome.size())));
+        } else if (!v.empty() && v.front() == '/') {
+            named = fs::path(v);
+        }
+    }
+    return named ? *named : fs::path(home) / "Desktop";
+}
+
+fs::path userDirsFile(std::string_view xdgConfigHome, std::string_view home) {
+    return xdgFolder(xdgConfigHome, fs::path(home) / ".config") / "user-dirs.dirs";
 }
 
 fs::path programsFolder(std::string_view xdgDataHome, std::string_view home) {
-    // A relative XDG_DATA_HOME is invalid and ignored.
-    const fs::path data = !xdgDataHome.empty() && xdgDataHome.front() == '/'
-                              ? fs::path(xdgDataHome)
-                              : fs::path(home) / ".local" / "share";
-    return data / "applications";
+    return xdgFolder(xdgDataHome, fs::path(home) / ".local" / "share") / "applications";
 }
 
 void refreshMenu(const Folders& folders, std::string_view productName, MenuItems& items) {

@@ -58,10 +58,13 @@ std::string execArgument(std::string_view argument);
 std::string programEntry(const Program& program);
 std::string webEntry(const Program& program);
 
-// Where the folders lie: the desktop folder the user-dirs tool reported (empty or not an
-// absolute path when it failed) or ~/Desktop; the menu folder under $XDG_DATA_HOME, which
-// defaults to ~/.local/share.
-std::filesystem::path desktopFolder(std::string_view reported, std::string_view home);
+// Where the folders lie. The desktop is the folder the user's user-dirs.dirs names, given its
+// text: a shell fragment of lines XDG_DESKTOP_DIR="$HOME/Desktop" (the last such line counts; a
+// value is $HOME, $HOME/... or an absolute path), and ~/Desktop where it names none. That file
+// lies in $XDG_CONFIG_HOME, which defaults to ~/.config. The menu folder is under
+// $XDG_DATA_HOME, which defaults to ~/.local/share. Relative XDG folders are ignored.
+std::filesystem::path desktopFolder(std::string_view userDirs, std::string_view home);
+std::filesystem::path userDirsFile(std::string_view xdgConfigHome, std::string_view home);
 std::filesystem::path programsFolder(std::string_view xdgDataHome, std::string_view home);
 
 // Disables the command whose shortcut exists; it never enables one. The menu command depends

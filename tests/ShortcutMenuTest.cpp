@@ -83,27 +83,20 @@ TEST_F(ShortcutMenuTest, ShortcutsMadeEarlierGreyOutTheirCommandsAtStart) {
 
 TEST_F(ShortcutMenuTest, TheDesktopIsWhereTheUserDirsSay) {
     userDirs("$HOME/Schreibtisch");
+    qputenv("PATH", "");  // read from the file, not asked of a helper program
     start();
     item(0)->trigger();
     EXPECT_TRUE(QFile::exists(desktopFile("Schreibtisch")));
     EXPECT_FALSE(QFile::exists(desktopFile()));
 }
 
-TEST_F(ShortcutMenuTest, WithoutAWorkingUserDirsToolTheDesktopIsHomeDesktop) {
-    userDirs("$HOME/Schreibtisch");
-    // First no tool at all, then one that fails.
-    const QString bin = home.path() + "/bin";
-    QDir().mkpath(bin);
-    qputenv("PATH", bin.toLocal8Bit());
+TEST_F(ShortcutMenuTest, WithoutAUserDirsFileTheDesktopIsHomeDesktop) {
+    // No helper program is asked: an empty PATH changes nothing.
+    qputenv("PATH", "");
     start();
     item(0)->trigger();
     EXPECT_TRUE(QFile::exists(desktopFile()));
     EXPECT_FALSE(item(0)->isEnabled());
-    QFile::remove(desktopFile());
-
-    writeFile(bin + "/xdg-user-dir", "#!/bin/sh\nexit 1\n");
-    QFile(bin + "/xdg-user-dir").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(userShortcutFolders().desktop, (home.path() + "/Desktop").toStdString());
 }
 
 TEST_F(ShortcutMenuTest, AFailureIsShownAndLeavesTheCommandsAsTheyWere) {

@@ -96,10 +96,34 @@ TEST(ShortcutNames, ExecutablePathGetsOneSeparator) {
     }
 }
 
-TEST(ShortcutNames, FoldersFollowTheUserDirsAndXdgDataHome) {
-    EXPECT_EQ(desktopFolder("/home/p/Schreibtisch\n", "/home/p"), "/home/p/Schreibtisch");
-    EXPECT_EQ(desktopFolder("", "/home/p"), "/home/p/Desktop") << "the tool failed";
-    EXPECT_EQ(desktopFolder("Desktop\n", "/home/p"), "/home/p/Desktop") << "not absolute";
+TEST(ShortcutNames, TheDesktopIsTheFolderTheUserDirsFileNames) {
+    const struct {
+        const char* userDirs;
+        const char* desktop;
+    } cases[] = {
+        {"", "/home/p/Desktop"},
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_MUSIC_DIR=\"$HOME/Musik\"\n",
+         "/home/p/Schreibtisch"},
+        {"XDG_DESKTOP_DIR=\"/data/desk top\"\r\n", "/data/desk top"},
+        {"XDG_DESKTOP_DIR=\"$HOME/One\"\nXDG_DESKTOP_DIR=\"$HOME/Two\"\n", "/home/p/Two"},
+        {"XDG_DESKTOP_DIR=\"$HOME/\"", "/home/p/"},
+        {"XDG_DESKTOP_DIR=\"$HOME/a \\\"b\\\" \\$c\"\n", "/home/p/a \"b\" $c"},
+        {"  XDG_DESKTOP_DIR=$HOME/Bare\n", "/home/p/Bare"},
+        {"XDG_DESKTOP_DIR=\"Desktop\"\n", "/home/p/Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOMEWORK/x\"\n", "/home/p/Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/unclosed\n", "/home/p/Desktop"},
+        {"#XDG_DESKTOP_DIR=\"$HOME/Commented\"\nMY_XDG_DESKTOP_DIR=\"/x\"\n", "/home/p/Desktop"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(desktopFolder(c.userDirs, "/home/p"), c.desktop) << c.userDirs;
+    }
+}
+
+TEST(ShortcutNames, FoldersFollowXdgConfigAndDataHome) {
+    EXPECT_EQ(userDirsFile("/x/config", "/home/p"), "/x/config/user-dirs.dirs");
+    EXPECT_EQ(userDirsFile("", "/home/p"), "/home/p/.config/user-dirs.dirs");
+    EXPECT_EQ(userDirsFile("rel", "/home/p"), "/home/p/.config/user-dirs.dirs");
     EXPECT_EQ(programsFolder("/x/data", "/home/p"), "/x/data/applications");
     EXPECT_EQ(programsFolder("", "/home/p"), "/home/p/.local/share/applications");
     EXPECT_EQ(programsFolder("rel/data", "/home/p"), "/home/p/.local/share/applications");
