@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/LineControl.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "art/Look.h"
@@ -10,6 +11,7 @@ LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, i
     : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const int px1 = twips(x1), py1 = twips(y1), px2 = twips(x2), py2 = twips(y2);
     QRect rect;
     if (py1 == py2) {
@@ -24,6 +26,10 @@ LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, i
     setColour(bgr(colourBgr));
 }
 
-void LineControl::setColour(const QColor& colour) { setBackground(this, colour); }
+void LineControl::setColour(const QColor& colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    update();
+}
 
-QColor LineControl::colour() const { return palette().color(QPalette::Window); }
+void LineControl::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), colour_); }

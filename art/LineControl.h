@@ -12,5 +12,13 @@ public:
                 std::uint32_t colourBgr);
 
     void setColour(const QColor& colour);
-    QColor colour() const;
+    QColor colour() const { return colour_; }
+
+protected:
+    // Fills the line with its colour; the palette is left alone, which keeps the many lines of
+    // the table cheap to make and to recolour.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
 };
