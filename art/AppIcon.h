@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-// The program's icon, two fanned cards with a red heart, drawn at the sizes a window needs.
-// The same design ships as art/icon.svg for the desktop; drawing it here spares the start the
-// SVG icon engine and the large renders it would make.
+// The program's icon, two fanned cards with a red heart (art/icon.svg), at the sizes a window
+// needs. Its pixels are rendered from the SVG when the program is built, so the start spends
+// neither the SVG icon engine nor a drawing on it.
 QIcon appIcon();
