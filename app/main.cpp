@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "app/HeldKeys.h"
+#include "art/FontSetup.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
@@ -14,7 +15,9 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
+    FontSetup fonts;  // read while the application connects to the display
     QApplication app(argc, argv);
+    fonts.install();
     // Ties the windows to the installed desktop entry: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);

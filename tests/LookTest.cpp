@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
+#include "art/AppIcon.h"
 #include "art/Look.h"
 
 namespace {
@@ -75,4 +78,33 @@ TEST(DesignFonts, TheDollarSignIsHeavyAndCondensed) {
     EXPECT_LT(dollarWidth, plainWidth) << "condensed";
     // Heavier strokes: more ink for each pixel of width.
     EXPECT_GT(ink(dollar, "$") * 100 / dollarWidth, ink(plain, "$") * 115 / plainWidth);
+}
+
+TEST(DesignFonts, ArialIsLiberationSansInBothWeights) {
+    for (const bool bold : {false, true}) {
+        const QFont font = designFont("Arial", 14.25, bold);
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << bold;
+        EXPECT_EQ(QFontInfo(font).bold(), bold);
+        EXPECT_EQ(font.pixelSize(), 19);
+    }
+}
+
+TEST(AppIcon, HasTheWindowSizesAndTheDesignsColours) {
+    const QIcon icon = appIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    const QImage image = icon.pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(image.pixel(0, 63)), 0) << "the corners are see-through";
+    // The heart is red and the back card blue, whatever order the bytes were written in.
+    bool red = false, blue = false;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = red || (c.alpha() == 255 && c.red() > 180 && c.green() < 60 && c.blue() < 60);
+            blue = blue || (c.alpha() == 255 && c.blue() > 120 && c.red() < 60);
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
 }
