@@ -4,6 +4,12 @@
 # (and the splash before it), and the peak memory, for the game and, in the same run, for a
 # minimal Qt program with one empty window. Then the game's CPU use while it sits idle.
 set -euo pipefail
+# A desktop session has a session bus. Without one, Qt's accessibility bridge spends
+# milliseconds trying to start a bus: in the game before its window maps, in the minimal window
+# after, which would skew the comparison. So the runs get a bus of their own.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 build=${1:-build}
 runs=${RUNS:-15}
 command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb missing (make bench installs it)"; exit 2; }
@@ -40,7 +46,7 @@ ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(ticks); sleep 3; after=$(ticks)
 kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true
 
-echo "Start-up over $runs runs (median), from the X server's map event, under Xvfb:"
+echo "Start-up over $runs runs (median), from the X server's map event, under Xvfb${DBUS_SESSION_BUS_ADDRESS:+ with a session bus}:"
 printf '  %-12s %7s ms to the mapped window   %8s KiB peak memory\n' \
     "game" "$g_ms" "$g_kib" "minimal Qt" "$m_ms" "$m_kib"
 printf '  %-12s %7s ms to the mapped splash\n' "splash" "$s_ms"
