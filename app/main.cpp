@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <QApplication>
 #include <random>
 
@@ -15,6 +17,9 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
+    // One heap for every thread: the game's threads are the toolkit's helpers and the font
+    // reader, which allocate little, and a heap of their own each costs memory pages.
+    mallopt(M_ARENA_MAX, 1);
     FontSetup fonts;  // read while the application connects to the display
     QApplication app(argc, argv);
     fonts.install();
