@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <malloc.h>
-
 #include <QApplication>
 #include <random>
 
@@ -17,12 +15,8 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
-    // One heap for every thread: the game's threads are the toolkit's helpers and the font
-    // reader, which allocate little, and a heap of their own each costs memory pages.
-    mallopt(M_ARENA_MAX, 1);
-    FontSetup fonts;  // read while the application connects to the display
+    fontsetup::install();  // the few faces the game draws with, not every font on the system
     QApplication app(argc, argv);
-    fonts.install();
     // Ties the windows to the installed desktop entry: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);

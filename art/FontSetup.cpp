@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace fontsetup {
 namespace {
 std::string xmlEscaped(const std::string& text) {
     std::string out;
@@ -31,14 +32,7 @@ std::string ruleFolderOf(FcConfig* config) {
 }
 }  // namespace
 
-FontSetup::FontSetup() : reader_([this] { read(); }) {}
-
-FontSetup::~FontSetup() {
-    if (reader_.joinable()) reader_.join();
-    if (config_) FcConfigDestroy(config_);
-}
-
-std::vector<std::string> FontSetup::faceFolders() {
+std::vector<std::string> faceFolders() {
     // DejaVu Sans Condensed Bold; Liberation Sans, Sans Bold and Serif Bold (version 2 wins
     // where both are installed, as it does under the usual configuration); Liberation Sans
     // Narrow Bold, which only version 1 has.
@@ -46,8 +40,8 @@ std::vector<std::string> FontSetup::faceFolders() {
             "/usr/share/fonts/truetype/liberation2"};
 }
 
-std::string FontSetup::configText(const std::vector<std::string>& fontFolders,
-                                  const std::string& ruleFolder) {
+std::string configText(const std::vector<std::string>& fontFolders,
+                       const std::string& ruleFolder) {
     std::string text =
         "<?xml version=\"1.0\"?>\n"
         "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -66,32 +60,26 @@ std::string FontSetup::configText(const std::vector<std::string>& fontFolders,
     return text;
 }
 
-void FontSetup::read() {
+bool install() {
     // A configuration the user chose stays theirs.
     for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
-        if (std::getenv(name)) return;
+        if (std::getenv(name)) return false;
     }
     const std::vector<std::string> folders = faceFolders();
     std::error_code error;
     for (const std::string& folder : folders) {
-        if (!std::filesystem::is_directory(folder, error)) return;
+        if (!std::filesystem::is_directory(folder, error)) return false;
     }
     FcConfig* config = FcConfigCreate();
-    if (!config) return;
+    if (!config) return false;
     const std::string text = configText(folders, ruleFolderOf(config));
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
-                                        FcFalse) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return;
-    }
-    config_ = config;
+    const bool read =
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
+                                       FcFalse) &&
+        FcConfigBuildFonts(config);
+    const bool installed = read && FcConfigSetCurrent(config);  // takes a reference of its own
+    FcConfigDestroy(config);
+    return installed;
 }
 
-void FontSetup::install() {
-    if (reader_.joinable()) reader_.join();
-    if (!config_) return;
-    FcConfigSetCurrent(config_);  // takes a reference of its own
-    FcConfigDestroy(config_);
-    config_ = nullptr;
-}
+}  // namespace fontsetup

@@ -39,7 +39,7 @@ std::string matchedFile(FcConfig* config, const char* face) {
 }
 
 bool haveFaceFolders() {
-    for (const std::string& folder : FontSetup::faceFolders()) {
+    for (const std::string& folder : fontsetup::faceFolders()) {
         if (!std::filesystem::is_directory(folder)) return false;
     }
     return true;
@@ -68,7 +68,7 @@ const char* const kDesignFaces[] = {
 }  // namespace
 
 TEST(FontSetupText, ListsTheFoldersAndTakesTheSystemsRules) {
-    const std::string text = FontSetup::configText({"/fonts/a", "/fonts/b&c"}, "/etc/x/conf.d");
+    const std::string text = fontsetup::configText({"/fonts/a", "/fonts/b&c"}, "/etc/x/conf.d");
     EXPECT_NE(text.find("<dir>/fonts/a</dir>"), std::string::npos) << text;
     EXPECT_NE(text.find("<dir>/fonts/b&amp;c</dir>"), std::string::npos) << "escaped";
     EXPECT_NE(text.find("<include ignore_missing=\"yes\">/etc/x/conf.d</include>"),
@@ -82,7 +82,7 @@ TEST(FontSetupText, ListsTheFoldersAndTakesTheSystemsRules) {
 
 TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
     FcConfig* usual = FcInitLoadConfigAndFonts();
-    FcConfig* own = configFrom(FontSetup::configText(FontSetup::faceFolders(), "/etc/fonts/conf.d"));
+    FcConfig* own = configFrom(fontsetup::configText(fontsetup::faceFolders(), "/etc/fonts/conf.d"));
     ASSERT_NE(usual, nullptr);
     ASSERT_NE(own, nullptr);
     for (const char* face : kDesignFaces) {
@@ -96,10 +96,7 @@ TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
 }
 
 TEST_F(FontSetupTest, InstalledItListsOnlyTheFoldersOfTheDesignFaces) {
-    {
-        FontSetup setup;
-        setup.install();
-    }
+    ASSERT_TRUE(fontsetup::install());
     FcPattern* all = FcPatternCreate();
     FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, all, fileOnly);
@@ -111,7 +108,7 @@ TEST_F(FontSetupTest, InstalledItListsOnlyTheFoldersOfTheDesignFaces) {
         const std::string folder =
             std::filesystem::path(reinterpret_cast<const char*>(name)).parent_path().string();
         bool listed = false;
-        for (const std::string& f : FontSetup::faceFolders()) listed = listed || folder == f;
+        for (const std::string& f : fontsetup::faceFolders()) listed = listed || folder == f;
         EXPECT_TRUE(listed) << name;
     }
     FcFontSetDestroy(fonts);
@@ -121,10 +118,7 @@ TEST_F(FontSetupTest, InstalledItListsOnlyTheFoldersOfTheDesignFaces) {
 
 TEST_F(FontSetupTest, AConfigurationTheUserChoseStays) {
     setenv("FONTCONFIG_FILE", "/etc/fonts/fonts.conf", 1);
-    {
-        FontSetup setup;
-        setup.install();
-    }
+    EXPECT_FALSE(fontsetup::install());
     unsetenv("FONTCONFIG_FILE");
     FcConfig* current = FcConfigReference(nullptr);
     EXPECT_EQ(current, previous_);
