@@ -52,7 +52,6 @@ void registerDesignFonts() {
     const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans"});
 }
 
 void setBackground(QWidget* widget, const QColor& colour) {

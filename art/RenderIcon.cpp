@@ -59,7 +59,8 @@ int writePixels(QSvgRenderer& icon, const QString& out, const std::vector<int>& 
     }
     text += "};\n";
     QFile file(out);
-    if (!QDir().mkpath(QFileInfo(out).path()) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+    if (!QDir().mkpath(QFileInfo(out).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(text) != text.size()) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(out));
         return 1;
     }
