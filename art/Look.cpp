@@ -15,22 +15,31 @@ namespace {
 // draws with regular strokes, so bold Tahoma is DejaVu Sans Condensed Bold, which measures
 // within a pixel of it at every size used; Impact, a heavy condensed face, is Liberation Sans
 // Narrow Bold; Arial is Liberation Sans, made to Arial's measures.
+//
+// The texts set in Impact and Arial are the "$", the balance's digits and "Loading...": laid
+// out glyph by glyph they come out with the same glyphs at the same places as through the
+// OpenType shaper, so those faces skip it, and the shaper never copies their large kerning
+// tables into memory. Tahoma's texts kern ("Fo", "Tw") and ligate ("fl"), and keep it.
 enum class Weight { Regular, Bold, Either };
+enum class Layout { Shaped, GlyphByGlyph };
 struct StandIn {
     const char* family;
     Weight weight;
     const char* standInFamily;
     const char* styleName;  // none: the weight asked for
+    Layout layout;
 };
 constexpr StandIn kStandIns[] = {
-    {"Tahoma", Weight::Bold, "DejaVu Sans", "Condensed Bold"},
-    {"Impact", Weight::Regular, "Liberation Sans Narrow", "Bold"},
-    {"Arial", Weight::Either, "Liberation Sans", nullptr},
+    {"Tahoma", Weight::Bold, "DejaVu Sans", "Condensed Bold", Layout::Shaped},
+    {"Impact", Weight::Regular, "Liberation Sans Narrow", "Bold", Layout::GlyphByGlyph},
+    {"Arial", Weight::Either, "Liberation Sans", nullptr, Layout::GlyphByGlyph},
 };
 }  // namespace
 
 QFont designFont(const QString& family, double points, bool bold) {
     QFont font(family);
+    // Set either way, so a widget's font never takes the choice over from its parent's.
+    Layout layout = Layout::Shaped;
     for (const StandIn& s : kStandIns) {
         const bool weightMatches =
             s.weight == Weight::Either || (s.weight == Weight::Bold) == bold;
@@ -40,10 +49,13 @@ QFont designFont(const QString& family, double points, bool bold) {
                 font.setStyleName(QString::fromLatin1(s.styleName));
                 bold = true;
             }
+            layout = s.layout;
         }
     }
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
+    font.setStyleStrategy(layout == Layout::Shaped ? QFont::PreferDefault
+                                                   : QFont::PreferNoShaping);
     return font;
 }
 

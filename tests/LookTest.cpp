@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+#include <utility>
+#include <vector>
 
 #include "art/AppIcon.h"
 #include "art/Look.h"
@@ -26,6 +29,26 @@ long ink(const QFont& font, const QString& text) {
         for (int x = 0; x < image.width(); ++x) sum += line[x];
     }
     return sum;
+}
+
+// The glyphs a one-line layout of the text gives, with their x positions.
+std::vector<std::pair<quint32, qreal>> glyphs(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<std::pair<quint32, qreal>> result;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            result.emplace_back(run.glyphIndexes()[i], run.positions()[i].x());
+        }
+    }
+    return result;
+}
+
+QFont shaped(QFont font) {
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 }  // namespace
 
@@ -87,6 +110,27 @@ TEST(DesignFonts, ArialIsLiberationSansInBothWeights) {
         EXPECT_EQ(QFontInfo(font).bold(), bold);
         EXPECT_EQ(font.pixelSize(), 19);
     }
+}
+
+// Arial and Impact skip the OpenType shaper: their texts must come out as they would through
+// it. Tahoma's texts kern and ligate, so they keep it.
+TEST(DesignFonts, TextsLaidOutGlyphByGlyphMatchTheShapedLayout) {
+    struct Case {
+        const char* family;
+        double points;
+        bool bold;
+        const char* text;
+    };
+    for (const Case c : {Case{"Arial", 14.25, false, "Loading..."},
+                         {"Arial", 15.75, true, "-1234567890"},
+                         {"Impact", 18, false, "$"}}) {
+        SCOPED_TRACE(c.text);
+        const QFont font = designFont(c.family, c.points, c.bold);
+        EXPECT_EQ(glyphs(font, c.text), glyphs(shaped(font), c.text));
+    }
+    const QFont payout = designFont("Tahoma", 8.25, true);
+    EXPECT_EQ(glyphs(payout, "Royal flash"), glyphs(shaped(payout), "Royal flash"));
+    EXPECT_LT(glyphs(payout, "Royal flash").size(), 11u) << "\"fl\" is one glyph, shaped";
 }
 
 TEST(AppIcon, HasTheWindowSizesAndTheDesignsColours) {
