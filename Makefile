@@ -40,7 +40,8 @@ test-release: build
 
 test-sanitizers: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVAT_BENCHMARKS=OFF -DORVAT_TIMEOUT_SCALE=5 \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@# The build lists each program's tests by running it; leaks are counted in the real runs.
 	@env $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \

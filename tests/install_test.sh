@@ -3,7 +3,7 @@
 # Installs the game into a temporary prefix and uses it as a player would: checks the files a
 # desktop looks for, starts the installed program by its desktop entry's command on a private
 # X display, saves a game by keyboard and finds the save in the player's own data folder, the
-# program's folder being read-only to the player.
+# program's folder being read-only to the player, then deals a hand.
 #   install_test.sh BUILD-DIR APP-ID
 set -euo pipefail
 build=$1 app_id=$2
@@ -101,4 +101,12 @@ for _ in $(seq 100); do [[ -s $save ]] && break; sleep 0.1; done
 [[ -s $save ]] || fail "no save in the player's data folder: $(find "$home" -type f)"
 grep -q '^Cash=2000' "$save" || fail "the save does not hold the starting coins: $(cat "$save")"
 [[ ! -e $prefix/bin/Save ]] || fail "a Save folder was made beside the installed program"
-echo "install test: saved to $save"
+
+# A deal shows the first faces, drawn by the card-face module the installed program loads from
+# its install folder; a module it cannot find or load is reported on its error output.
+[[ -n $(find "$prefix" -name liborvat-poker-deck.so) ]] || fail "the card-face module was not installed"
+xdotool windowfocus --sync "$table"
+xdotool key Return
+sleep 1.5
+if grep -q 'Card faces' "$work/game.log"; then fail "$(grep 'Card faces' "$work/game.log")"; fi
+echo "install test: saved to $save, dealt a hand"
