@@ -58,6 +58,20 @@ struct Table {
     }
 };
 
+// Builds the card table and its menus, as the splash does once at start-up; not shown.
+void TableConstruction(benchmark::State& state) {
+    MixingRandom random{5};
+    SystemClock clock;
+    Deck deck;
+    Standart pictures{1.0};
+    HandPlay play{deck, random, clock};
+    for (auto _ : state) {
+        Form1 form{{random, clock, deck, pictures}, play};
+        benchmark::DoNotOptimize(form.winId());
+    }
+}
+BENCHMARK(TableConstruction)->Unit(benchmark::kMicrosecond);
+
 // Times the deal or the draw of a hand, each with the repaint it causes.
 void Hand(benchmark::State& state, bool timeTheDraw) {
     Table table;
