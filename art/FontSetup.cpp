@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,22 @@ std::string xmlEscaped(const std::string& text) {
         }
     }
     return out;
+}
+
+// Rule files about families that none of the listed folders holds: aliases and preferences for
+// the URW, Persian and other non-Latin fonts, Unifont, Delicious and Bitstream Vera. Their rules
+// only ever name fonts fontconfig cannot find here, so they change no match and no rendering of
+// the listed faces, but reading them and testing every pattern against them took a good part of
+// the font set-up. Every other rule file is read: the rendering defaults, the generic families,
+// DejaVu's and Liberation's own rules, and the user's and the admin's files.
+constexpr const char* kOtherFamilies[] = {"urw", "persian", "nonlatin", "unifont", "delicious",
+                                          "vera"};
+
+bool aboutOtherFamilies(const std::string& fileName) {
+    for (const char* family : kOtherFamilies) {
+        if (fileName.find(family) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // Where the system keeps its rule files: the folder "conf.d" beside its main configuration.
@@ -40,8 +57,25 @@ std::vector<std::string> faceFolders() {
             "/usr/share/fonts/truetype/liberation2"};
 }
 
+std::vector<std::string> ruleFiles(const std::string& ruleFolder) {
+    // Fontconfig's own choice when it reads a folder: names that begin with a digit and end in
+    // ".conf", in byte order.
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ruleFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 5 && name.front() >= '0' && name.front() <= '9' &&
+            name.ends_with(".conf") && !aboutOtherFamilies(name)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names) name = (std::filesystem::path(ruleFolder) / name).string();
+    return names;
+}
+
 std::string configText(const std::vector<std::string>& fontFolders,
-                       const std::string& ruleFolder) {
+                       const std::vector<std::string>& rules) {
     std::string text =
         "<?xml version=\"1.0\"?>\n"
         "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -52,11 +86,11 @@ std::string configText(const std::vector<std::string>& fontFolders,
     text +=
         "  <cachedir>/var/cache/fontconfig</cachedir>\n"
         "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
-        "  <cachedir>~/.fontconfig</cachedir>\n"
-        "  <include ignore_missing=\"yes\">" +
-        xmlEscaped(ruleFolder) +
-        "</include>\n"
-        "</fontconfig>\n";
+        "  <cachedir>~/.fontconfig</cachedir>\n";
+    for (const std::string& rule : rules) {
+        text += "  <include ignore_missing=\"yes\">" + xmlEscaped(rule) + "</include>\n";
+    }
+    text += "</fontconfig>\n";
     return text;
 }
 
@@ -72,7 +106,7 @@ bool install() {
     }
     FcConfig* config = FcConfigCreate();
     if (!config) return false;
-    const std::string text = configText(folders, ruleFolderOf(config));
+    const std::string text = configText(folders, ruleFiles(ruleFolderOf(config)));
     const bool read =
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
                                        FcFalse) &&

@@ -4,7 +4,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "art/FontSetup.h"
 
@@ -21,21 +23,37 @@ FcConfig* configFrom(const std::string& text) {
     return config;
 }
 
-// The file fontconfig picks for a face under a configuration.
-std::string matchedFile(FcConfig* config, const char* face) {
+// The file fontconfig picks for a face under a configuration, and how it would be drawn.
+struct Match {
+    std::string file;
+    std::string drawing;  // hinting, hint style, antialiasing, subpixel order, filter, bolding
+};
+
+Match matched(FcConfig* config, const char* face) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
     FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string file;
+    Match m;
     FcChar8* name = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(name);
+        m.file = reinterpret_cast<const char*>(name);
+    }
+    for (const char* object : {FC_HINTING, FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT, FC_RGBA,
+                               FC_LCD_FILTER, FC_EMBOLDEN}) {
+        FcValue value{};
+        const bool set = match && FcPatternGet(match, object, 0, &value) == FcResultMatch;
+        m.drawing += std::string(object) + "=" +
+                     (!set                            ? "unset"
+                      : value.type == FcTypeBool    ? std::to_string(value.u.b)
+                      : value.type == FcTypeInteger ? std::to_string(value.u.i)
+                                                    : "?") +
+                     " ";
     }
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    return file;
+    return m;
 }
 
 bool haveFaceFolders() {
@@ -60,19 +78,27 @@ protected:
     FcConfig* previous_ = nullptr;
 };
 
+// The faces at the sizes the windows use them.
 const char* const kDesignFaces[] = {
-    "DejaVu Sans:style=Condensed Bold", "Liberation Sans Narrow:style=Bold",
-    "Liberation Sans",                  "Liberation Sans:bold",
-    "Liberation Serif:bold",            "DejaVu Sans",
+    "DejaVu Sans:style=Condensed Bold:pixelsize=11",
+    "DejaVu Sans:style=Condensed Bold:pixelsize=19",
+    "Liberation Sans Narrow:style=Bold:pixelsize=24",
+    "Liberation Sans:pixelsize=19",
+    "Liberation Sans:bold:pixelsize=21",
+    "Liberation Serif:bold:pixelsize=13",
+    "DejaVu Sans:pixelsize=9",
+    "sans-serif:pixelsize=11",
 };
 }  // namespace
 
 TEST(FontSetupText, ListsTheFoldersAndTakesTheSystemsRules) {
-    const std::string text = fontsetup::configText({"/fonts/a", "/fonts/b&c"}, "/etc/x/conf.d");
+    const std::string text = fontsetup::configText(
+        {"/fonts/a", "/fonts/b&c"}, {"/etc/x/conf.d/10-a.conf", "/etc/x/conf.d/50-b&c.conf"});
     EXPECT_NE(text.find("<dir>/fonts/a</dir>"), std::string::npos) << text;
     EXPECT_NE(text.find("<dir>/fonts/b&amp;c</dir>"), std::string::npos) << "escaped";
-    EXPECT_NE(text.find("<include ignore_missing=\"yes\">/etc/x/conf.d</include>"),
-              std::string::npos);
+    EXPECT_LT(text.find("<include ignore_missing=\"yes\">/etc/x/conf.d/10-a.conf</include>"),
+              text.find("<include ignore_missing=\"yes\">/etc/x/conf.d/50-b&amp;c.conf</include>"))
+        << "both, in order";
     EXPECT_NE(text.find("<cachedir>/var/cache/fontconfig</cachedir>"), std::string::npos)
         << "the system's caches are used, not rebuilt";
     FcConfig* config = configFrom(text);
@@ -80,16 +106,41 @@ TEST(FontSetupText, ListsTheFoldersAndTakesTheSystemsRules) {
     FcConfigDestroy(config);
 }
 
+// The rule files read are fontconfig's own choice from the folder, less those about families
+// that are not there.
+TEST(FontSetupText, TakesTheRuleFilesFontconfigReadsButThoseOfOtherFamilies) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "orvat-font-rules";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"10-hinting-slight.conf", "61-urw-gothic.conf", "65-nonlatin.conf",
+                             "20-unhint-small-vera.conf", "50-user.conf", "9-last.conf", "README",
+                             "local.conf", "57-dejavu-sans.conf.bak"}) {
+        std::ofstream(folder / name) << "<fontconfig/>";
+    }
+    const std::vector<std::string> expected = {(folder / "10-hinting-slight.conf").string(),
+                                               (folder / "50-user.conf").string(),
+                                               (folder / "9-last.conf").string()};
+    EXPECT_EQ(fontsetup::ruleFiles(folder.string()), expected);
+    EXPECT_TRUE(fontsetup::ruleFiles((folder / "missing").string()).empty());
+    std::filesystem::remove_all(folder);
+}
+
+// The same files and the same drawing as the usual configuration gives: no rule left out
+// changes how the design faces are found or drawn.
 TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
     FcConfig* usual = FcInitLoadConfigAndFonts();
-    FcConfig* own = configFrom(fontsetup::configText(fontsetup::faceFolders(), "/etc/fonts/conf.d"));
+    FcConfig* own = configFrom(fontsetup::configText(fontsetup::faceFolders(),
+                                                     fontsetup::ruleFiles("/etc/fonts/conf.d")));
     ASSERT_NE(usual, nullptr);
     ASSERT_NE(own, nullptr);
     for (const char* face : kDesignFaces) {
         SCOPED_TRACE(face);
-        const std::string file = matchedFile(own, face);
-        EXPECT_FALSE(file.empty());
-        EXPECT_EQ(file, matchedFile(usual, face));
+        const Match ours = matched(own, face);
+        const Match theirs = matched(usual, face);
+        EXPECT_FALSE(ours.file.empty());
+        EXPECT_EQ(ours.file, theirs.file);
+        EXPECT_EQ(ours.drawing, theirs.drawing);
     }
     FcConfigDestroy(own);
     FcConfigDestroy(usual);
