@@ -56,6 +56,28 @@ Match matched(FcConfig* config, const char* face) {
     return m;
 }
 
+// The order in which fontconfig falls back from a face for characters it lacks, among the fonts
+// of the game's folders: the first eight.
+std::vector<std::string> fallbackOrder(FcConfig* config, const char* face) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    std::vector<std::string> order;
+    for (int i = 0; sorted && i < sorted->nfont && order.size() < 8; ++i) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &name) != FcResultMatch) continue;
+        const std::filesystem::path file(reinterpret_cast<const char*>(name));
+        for (const std::string& folder : fontsetup::faceFolders()) {
+            if (file.parent_path() == folder) order.push_back(file.string());
+        }
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcPatternDestroy(pattern);
+    return order;
+}
+
 bool haveFaceFolders() {
     for (const std::string& folder : fontsetup::faceFolders()) {
         if (!std::filesystem::is_directory(folder)) return false;
@@ -141,6 +163,16 @@ TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
         EXPECT_FALSE(ours.file.empty());
         EXPECT_EQ(ours.file, theirs.file);
         EXPECT_EQ(ours.drawing, theirs.drawing);
+    }
+    // Tahoma itself is the game's own font, not fontconfig's: its fallbacks are those of an
+    // unknown family, for Russian and Japanese text too.
+    for (const char* face : {"Tahoma", "Tahoma:lang=ru", "Tahoma:lang=ja", "sans-serif", "serif",
+                             "monospace", "DejaVu Sans:style=Condensed Bold",
+                             "Liberation Sans Narrow:style=Bold"}) {
+        SCOPED_TRACE(face);
+        const std::vector<std::string> ours = fallbackOrder(own, face);
+        EXPECT_EQ(ours.size(), 8u);
+        EXPECT_EQ(ours, fallbackOrder(usual, face));
     }
     FcConfigDestroy(own);
     FcConfigDestroy(usual);
