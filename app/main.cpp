@@ -16,6 +16,10 @@
 
 int main(int argc, char* argv[]) {
     fontsetup::install();  // the few faces the game draws with, not every font on the system
+    // The menu bar belongs in the table's window, where its layout puts it, also on desktops
+    // that gather menus in a bar of their own; nor does the start wait on the session bus to
+    // ask whether the desktop has one.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
