@@ -28,8 +28,9 @@ std::string xmlEscaped(const std::string& text) {
 // the URW, Persian and other non-Latin fonts, Unifont, Delicious, Bitstream Vera and DejaVu LGC.
 // Their rules only ever name fonts fontconfig cannot find here, so they change no match, no
 // fallback order and no rendering of the listed faces, but reading them and testing every
-// pattern against them took a good part of the font set-up. Every other rule file is read: the rendering defaults, the generic families,
-// DejaVu's and Liberation's own rules, and the user's and the admin's files.
+// pattern against them took a good part of the font set-up. Every other rule file is read:
+// the rendering defaults, the generic families, DejaVu's and Liberation's own rules, and the
+// user's and the admin's files.
 constexpr const char* kOtherFamilies[] = {"urw",       "persian", "nonlatin", "unifont",
                                           "delicious", "vera",    "lgc"};
 

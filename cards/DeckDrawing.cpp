@@ -15,8 +15,9 @@ constexpr char kModuleName[] = "liborvat-poker-deck.so";
 QString findModule() {
     const QString programDir = QCoreApplication::applicationDirPath();
     for (const char* folder : {ORVAT_MODULE_DIR_FROM_BIN, "lib", "../lib"}) {
-        const QString path = QStringLiteral("%1/%2/%3").arg(programDir, QLatin1String(folder),
-                                                           QLatin1String(kModuleName));
+        const QString path =
+            QStringLiteral("%1/%2/%3")
+                .arg(programDir, QLatin1String(folder), QLatin1String(kModuleName));
         if (QFileInfo::exists(path)) return QFileInfo(path).absoluteFilePath();
     }
     return {};

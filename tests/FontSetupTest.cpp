@@ -152,8 +152,8 @@ TEST(FontSetupText, TakesTheRuleFilesFontconfigReadsButThoseOfOtherFamilies) {
 // changes how the design faces are found or drawn.
 TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
     FcConfig* usual = FcInitLoadConfigAndFonts();
-    FcConfig* own = configFrom(fontsetup::configText(fontsetup::faceFolders(),
-                                                     fontsetup::ruleFiles("/etc/fonts/conf.d")));
+    FcConfig* own = configFrom(
+        fontsetup::configText(fontsetup::faceFolders(), fontsetup::ruleFiles("/etc/fonts/conf.d")));
     ASSERT_NE(usual, nullptr);
     ASSERT_NE(own, nullptr);
     for (const char* face : kDesignFaces) {
@@ -166,9 +166,9 @@ TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
     }
     // Tahoma itself is the game's own font, not fontconfig's: its fallbacks are those of an
     // unknown family, for Russian and Japanese text too.
-    for (const char* face : {"Tahoma", "Tahoma:lang=ru", "Tahoma:lang=ja", "sans-serif", "serif",
-                             "monospace", "DejaVu Sans:style=Condensed Bold",
-                             "Liberation Sans Narrow:style=Bold"}) {
+    for (const char* face :
+         {"Tahoma", "Tahoma:lang=ru", "Tahoma:lang=ja", "sans-serif", "serif", "monospace",
+          "DejaVu Sans:style=Condensed Bold", "Liberation Sans Narrow:style=Bold"}) {
         SCOPED_TRACE(face);
         const std::vector<std::string> ours = fallbackOrder(own, face);
         EXPECT_EQ(ours.size(), 8u);
