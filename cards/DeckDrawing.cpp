@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -18,7 +19,7 @@ QString findModule() {
         const QString path =
             QStringLiteral("%1/%2/%3")
                 .arg(programDir, QLatin1String(folder), QLatin1String(kModuleName));
-        if (QFileInfo::exists(path)) return QFileInfo(path).absoluteFilePath();
+        if (QFileInfo::exists(path)) return path;
     }
     return {};
 }
