@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libxcursor-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
