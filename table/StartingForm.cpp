@@ -63,23 +63,35 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget
         move(screen->availableGeometry().center() - rect().center());
     }
 
-    // The timer starts once the splash has been drawn (see paintEvent): the table is built in
-    // one go on this thread, and a splash not yet drawn would stay blank all that time.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &StartingForm::Timer1_Timer);
+    Timer1->start();
 }
 
 void StartingForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (table_ || Timer1->isActive()) return;
-    Timer1->start();
+    if (drawn_) return;
+    drawn_ = true;
     emit painted();
+    // The timer has ticked already: the table comes once this drawing is on its way to the
+    // screen, not from inside it.
+    if (tableDue_) QMetaObject::invokeMethod(this, &StartingForm::showTable, Qt::QueuedConnection);
 }
 
 void StartingForm::Timer1_Timer() {
     Timer1->stop();  // once only
+    // The table is built in one go on this thread, and a splash not yet drawn would stay blank
+    // all that time: then it waits for the drawing.
+    if (drawn_) {
+        showTable();
+    } else {
+        tableDue_ = true;
+    }
+}
+
+void StartingForm::showTable() {
     table_ = new Form1(services_, play_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });

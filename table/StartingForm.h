@@ -10,8 +10,9 @@ class HandPlay;
 class QLabel;
 class QTimer;
 
-// The splash shown while the program comes up. As soon as it has been drawn its timer
-// creates and shows the card table; the splash closes once the table is on the screen.
+// The splash shown while the program comes up. Its timer runs from its creation and ticks once:
+// it creates and shows the card table then, or as soon as the splash has been drawn if that is
+// later. The splash closes once the table is on the screen.
 class StartingForm : public QWidget {
     Q_OBJECT
 public:
@@ -30,11 +31,14 @@ protected:
 
 private:
     void Timer1_Timer();
+    void showTable();
     void tableDrawn();
 
     GameServices services_;
     HandPlay& play_;
     Form1* table_ = nullptr;
+    bool drawn_ = false;     // the splash has been drawn once
+    bool tableDue_ = false;  // the timer ticked before that
     QLabel* Label1 = nullptr;  // "Loading..."
     QLabel* Label2 = nullptr;  // who makes the game
     QLabel* Label3 = nullptr;  // product name and version

@@ -169,7 +169,13 @@ TEST_F(Form1Test, ExitBeforeAnyHandClosesWithoutAQuestion) {
     EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "no question, no save window";
 }
 
-TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
+// Shown at once, or only after the timer has ticked: either way the table comes after the
+// splash has been drawn.
+class StartingFormTest : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(TickBeforeShow, StartingFormTest, ::testing::Bool());
+
+TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
+    const bool tickBeforeShow = GetParam();
     MixingRandom random(1);
     FrozenClock clock;
     Deck deck;
@@ -182,8 +188,9 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Loading...");
     EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), version::CompanyName);
-    EXPECT_FALSE(splash->findChild<QTimer*>("Timer1")->isActive())
-        << "the table waits until the splash has been drawn";
+    auto* timer = splash->findChild<QTimer*>("Timer1");
+    EXPECT_TRUE(timer->isActive()) << "running from the moment the splash is created";
+    EXPECT_EQ(timer->interval(), 1);
     auto* label3 = splash->findChild<QLabel*>("Label3");
     EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
     EXPECT_EQ(label3->geometry().right() + 1, 210) << "right-aligned";
@@ -205,6 +212,11 @@ TEST(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
         tables.push_back(table);
         splashVisibleWhenTableShown = splash->isVisible() && table->isVisible();
     });
+    if (tickBeforeShow) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 2000));
+        QTest::qWait(20);
+        EXPECT_TRUE(order.empty()) << "no table before the splash is drawn";
+    }
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
     // Any second tick would come within this wait.
