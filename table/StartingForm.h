@@ -37,8 +37,8 @@ private:
     GameServices services_;
     HandPlay& play_;
     Form1* table_ = nullptr;
-    bool drawn_ = false;     // the splash has been drawn once
-    bool tableDue_ = false;  // the timer ticked before that
+    bool drawn_ = false;       // the splash has been drawn once
+    bool tableDue_ = false;    // the timer ticked before that
     QLabel* Label1 = nullptr;  // "Loading..."
     QLabel* Label2 = nullptr;  // who makes the game
     QLabel* Label3 = nullptr;  // product name and version
