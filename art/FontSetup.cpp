@@ -25,14 +25,16 @@ std::string xmlEscaped(const std::string& text) {
 }
 
 // Rule files about families that none of the listed folders holds: aliases and preferences for
-// the URW, Persian and other non-Latin fonts, Unifont, Delicious, Bitstream Vera and DejaVu LGC.
-// Their rules only ever name fonts fontconfig cannot find here, so they change no match, no
-// fallback order and no rendering of the listed faces, but reading them and testing every
-// pattern against them took a good part of the font set-up. Every other rule file is read:
+// the URW, Persian and other non-Latin fonts, Unifont, Delicious, Bitstream Vera and DejaVu LGC,
+// and the metric aliases, which send Arial, Times, Courier and their kin to Liberation and add
+// those names to Liberation's (the game asks for Liberation and DejaVu by name). Their rules
+// only ever bring in fonts fontconfig cannot find here, so they change no match, no fallback
+// order and no rendering of the listed faces, but reading them and testing every pattern and
+// every face against them took a good part of the font set-up. Every other rule file is read:
 // the rendering defaults, the generic families, DejaVu's and Liberation's own rules, and the
 // user's and the admin's files.
 constexpr const char* kOtherFamilies[] = {"urw",       "persian", "nonlatin", "unifont",
-                                          "delicious", "vera",    "lgc"};
+                                          "delicious", "vera",    "lgc",      "metric-aliases"};
 
 bool aboutOtherFamilies(std::string_view fileName) {
     for (const char* family : kOtherFamilies) {

@@ -136,8 +136,8 @@ TEST(FontSetupText, TakesTheRuleFilesFontconfigReadsButThoseOfOtherFamilies) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const char* name : {"10-hinting-slight.conf", "61-urw-gothic.conf", "65-nonlatin.conf",
-                             "20-unhint-small-vera.conf", "50-user.conf", "9-last.conf", "README",
-                             "local.conf", "57-dejavu-sans.conf.bak"}) {
+                             "20-unhint-small-vera.conf", "30-metric-aliases.conf", "50-user.conf",
+                             "9-last.conf", "README", "local.conf", "57-dejavu-sans.conf.bak"}) {
         std::ofstream(folder / name) << "<fontconfig/>";
     }
     const std::vector<std::string> expected = {(folder / "10-hinting-slight.conf").string(),
@@ -168,7 +168,8 @@ TEST_F(FontSetupTest, TheDesignFacesAreTheOnesTheUsualConfigurationPicks) {
     // unknown family, for Russian and Japanese text too.
     for (const char* face :
          {"Tahoma", "Tahoma:lang=ru", "Tahoma:lang=ja", "sans-serif", "serif", "monospace",
-          "DejaVu Sans:style=Condensed Bold", "Liberation Sans Narrow:style=Bold"}) {
+          "DejaVu Sans:style=Condensed Bold", "Liberation Sans Narrow:style=Bold",
+          "Liberation Sans", "Liberation Sans:bold"}) {
         SCOPED_TRACE(face);
         const std::vector<std::string> ours = fallbackOrder(own, face);
         EXPECT_EQ(ours.size(), 8u);
