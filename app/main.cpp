@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <random>
+#include <thread>
 
 #include "Version.h"
 #include "app/HeldKeys.h"
@@ -15,12 +16,15 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
-    fontsetup::install();  // the few faces the game draws with, not every font on the system
+    // The few faces the game draws with, not every font on the system. The configuration is
+    // read while Qt connects to the display: nothing uses fonts before the join.
+    std::thread fonts([] { fontsetup::install(); });
     // The menu bar belongs in the table's window, where its layout puts it, also on desktops
     // that gather menus in a bar of their own; nor does the start wait on the session bus to
     // ask whether the desktop has one.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    fonts.join();
     // Ties the windows to the installed desktop entry: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);
