@@ -17,7 +17,8 @@
 
 int main(int argc, char* argv[]) {
     // The few faces the game draws with, not every font on the system. The configuration is
-    // read while Qt connects to the display: nothing uses fonts before the join.
+    // read while Qt connects to the display; Qt's text starts after the join. (fontconfig is
+    // thread-safe, should a desktop theme ask it for fonts while Qt starts.)
     std::thread fonts([] { fontsetup::install(); });
     // The menu bar belongs in the table's window, where its layout puts it, also on desktops
     // that gather menus in a bar of their own; nor does the start wait on the session bus to
