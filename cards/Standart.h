@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <array>
 
 #include "art/Picture.h"
-#include "cards/DeckDrawing.h"
 
 // The picture store: the 52 faces, Card(1) .. Card(52), and five back designs,
 // Jacket(0) .. Jacket(4), each 71 x 96 pixels, rendered once at the screen's device pixel
