@@ -59,11 +59,21 @@ else
   chmod -R a-w "$prefix/bin"
 fi
 
-for n in $(seq 170 199); do [[ -e /tmp/.X$n-lock ]] || { display=:$n; break; }; done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+# Xvfb takes the first free display itself and writes its number once it accepts clients, so
+# on a busy machine that starts it slowly the game is not started before there is a screen.
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+pids+=($xvfb)
+for _ in $(seq 600); do
+  (( $(wc -l <"$work/display") > 0 )) && break  # the number is whole once its line ends
+  kill -0 $xvfb 2>/dev/null || fail "Xvfb stopped: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+read -r number <"$work/display" || true
+[[ $number =~ ^[0-9]+$ ]] || fail "Xvfb gave no display within 60 s: $(cat "$work/xvfb.log")"
+display=:$number
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 "${as_player[@]}" env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$display" \
   QT_QPA_PLATFORM=xcb "$command" >"$work/game.log" 2>&1 &
