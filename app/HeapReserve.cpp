@@ -14,12 +14,13 @@ namespace {
 constexpr std::size_t kBlock = 96 * 1024;
 constexpr std::size_t kMaxBlocks = 64;
 // Room the allocator keeps between neighbouring blocks for its own bookkeeping.
-constexpr std::ptrdiff_t kMaxGap = 64;
+constexpr std::uintptr_t kMaxGap = 64;
 
+// Addresses compared as numbers: the blocks are separate allocations.
 bool followsOn(const void* previous, const void* next) {
-    const std::ptrdiff_t step = static_cast<const char*>(next) - static_cast<const char*>(previous);
-    return step >= static_cast<std::ptrdiff_t>(kBlock) &&
-           step <= static_cast<std::ptrdiff_t>(kBlock) + kMaxGap;
+    const auto from = reinterpret_cast<std::uintptr_t>(previous);
+    const auto to = reinterpret_cast<std::uintptr_t>(next);
+    return to >= from + kBlock && to <= from + kBlock + kMaxGap;
 }
 }  // namespace
 
@@ -36,8 +37,8 @@ HeapReserve::HeapReserve(std::size_t bytes) {
         sideBySide = blocks[i] != nullptr && followsOn(blocks[i], next);
     }
     if (sideBySide) {
-        begin_ = static_cast<char*>(blocks[0]);
-        end_ = static_cast<char*>(blocks[count - 1]) + kBlock;
+        begin_ = reinterpret_cast<std::uintptr_t>(blocks[0]);
+        end_ = reinterpret_cast<std::uintptr_t>(blocks[count - 1]) + kBlock;
     }
     for (std::size_t i = 0; i < count; ++i) std::free(blocks[i]);
 }
@@ -48,8 +49,8 @@ bool HeapReserve::faultIn() const {
 #ifdef MADV_POPULATE_WRITE
     // Whole pages; those the run shares with its neighbours are in use already.
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin_) + page - 1) & ~(page - 1);
-    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end_) & ~(page - 1);
+    const std::uintptr_t first = (begin_ + page - 1) & ~(page - 1);
+    const std::uintptr_t last = end_ & ~(page - 1);
     // Kernels before 5.14 refuse the request; the pages then come as they are touched.
     return last > first &&
            madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The heap the start-up needs, taken in one go so that its pages can be made present on
 // another thread. Each first touch of a heap page costs a page fault, and on a virtual machine
@@ -25,12 +26,12 @@ public:
     // True when the run's pages are present now.
     bool faultIn() const;
 
-    // The freed run, empty where there is none.
-    const char* begin() const { return begin_; }
-    const char* end() const { return end_; }
+    // The freed run's addresses, empty where there is none.
+    std::uintptr_t begin() const { return begin_; }
+    std::uintptr_t end() const { return end_; }
 
 private:
-    char* begin_ = nullptr;
-    char* end_ = nullptr;
+    std::uintptr_t begin_ = 0;
+    std::uintptr_t end_ = 0;
     void* guard_ = nullptr;  // keeps the run off the top of the heap, where it would be trimmed
 };

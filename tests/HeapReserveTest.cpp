@@ -16,15 +16,15 @@ namespace {
 constexpr std::size_t kBytes = 1024 * 1024;
 
 bool inside(const HeapReserve& reserve, const void* p) {
-    const char* c = static_cast<const char*>(p);
-    return c >= reserve.begin() && c < reserve.end();
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    return address >= reserve.begin() && address < reserve.end();
 }
 
 // How many of the whole pages of [begin, end) are present.
-std::size_t presentPages(const char* begin, const char* end, std::size_t* wholePages) {
+std::size_t presentPages(std::uintptr_t begin, std::uintptr_t end, std::size_t* wholePages) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
-    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(page - 1);
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = end & ~(page - 1);
     *wholePages = (last - first) / page;
     std::vector<unsigned char> state(*wholePages);
     if (mincore(reinterpret_cast<void*>(first), last - first, state.data()) != 0) return 0;
@@ -40,7 +40,7 @@ TEST(HeapReserve, LaterAllocationsComeFromTheRunWhosePagesAreMadePresent) {
     if (reserve.begin() == reserve.end()) {
         GTEST_SKIP() << "this allocator does not place the blocks side by side";
     }
-    EXPECT_GE(reserve.end() - reserve.begin(), static_cast<std::ptrdiff_t>(kBytes));
+    EXPECT_GE(reserve.end() - reserve.begin(), kBytes);
 
     // The run was freed, not handed back to the system: what is allocated next is carved
     // from it.
