@@ -26,17 +26,20 @@ sleep 0.2
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 game_ms=() game_kib=() splash_ms=() min_ms=() min_kib=()
+pair_ratios=()
 for _ in $(seq "$runs"); do
     read -r ms kib < <("$timer" '.orvat Poker 1.2' "$build/orvat-poker" 2>/dev/null)
     game_ms+=("$ms") game_kib+=("$kib")
-    read -r ms _ < <("$timer" 'Loading' "$build/orvat-poker" 2>/dev/null)
-    splash_ms+=("$ms")
     read -r ms kib < <("$timer" 'orvat-minimal' "$build/bench/minimal_window" 2>/dev/null)
     min_ms+=("$ms") min_kib+=("$kib")
+    pair_ratios+=("$(awk -v a="${game_ms[-1]}" -v b="$ms" 'BEGIN { print a / b }')")
+    read -r ms _ < <("$timer" 'Loading' "$build/orvat-poker" 2>/dev/null)
+    splash_ms+=("$ms")
 done
 g_ms=$(printf '%s\n' "${game_ms[@]}" | median); m_ms=$(printf '%s\n' "${min_ms[@]}" | median)
 s_ms=$(printf '%s\n' "${splash_ms[@]}" | median)
 g_kib=$(printf '%s\n' "${game_kib[@]}" | median); m_kib=$(printf '%s\n' "${min_kib[@]}" | median)
+p_ratio=$(printf '%s\n' "${pair_ratios[@]}" | median)
 
 # Idle: CPU ticks the game uses over 3 s once it is up.
 "$build/orvat-poker" >/dev/null 2>&1 &
@@ -52,4 +55,8 @@ printf '  %-12s %7s ms to the mapped window   %8s KiB peak memory\n' \
 printf '  %-12s %7s ms to the mapped splash\n' "splash" "$s_ms"
 awk -v a="$g_ms" -v b="$m_ms" -v c="$g_kib" -v d="$m_kib" \
     'BEGIN { printf "  ratio game/minimal: time %.2f (target 1.5 or less), memory %.2f (target 1.3 or less)\n", a / b, c / d }'
+# A virtual machine can change speed from one run to the next, and the medians above may then
+# come from runs of different speeds; each game run against the minimal run right after it
+# compares like with like.
+printf '  time ratio run by run (median): %.2f\n' "$p_ratio"
 echo "  CPU while idle: $((after - before)) clock ticks in 3 s"
