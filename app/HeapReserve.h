@@ -7,7 +7,7 @@
 // The heap the start-up needs, taken in one go so that its pages can be made present on
 // another thread. Each first touch of a heap page costs a page fault, and on a virtual machine
 // a fault costs about 10 µs: the few hundred the start-up takes before the table is up came to
-// milliseconds of the time to the first window.
+// milliseconds of the time to the table.
 //
 // The constructor allocates the reserve in blocks the allocator takes from the heap itself and
 // frees them again, all but one guard block at the far end: the freed run then stays in the
