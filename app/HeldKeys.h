@@ -2,7 +2,7 @@
 #pragma once
 
 // Asks the X server to report a key held down as repeated presses and one release when it
-// comes up, instead of a release and a press for every repeat. The table, the double-up and
-// the save windows act on releases, and a repeat's release must not count as the player
-// letting go: holding a key gives one action. Elsewhere (Wayland, no display) it does nothing.
+// comes up, instead of a release and a press for every repeat, which Qt can only tell from a
+// real release by looking for the next press in time. The key gate then tells the repeats from
+// new presses itself. Elsewhere (Wayland, no display) it does nothing.
 void reportHeldKeysOnce();

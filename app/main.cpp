@@ -6,7 +6,9 @@
 #include "Version.h"
 #include "app/HeapReserve.h"
 #include "app/HeldKeys.h"
+#include "art/FocusReturn.h"
 #include "art/FontSetup.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
@@ -37,7 +39,11 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry: its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(version::AppId));
     QApplication::setStyle(new TableStyle);
+    // Every key passes the gate first: one press, one action, in the window that had it.
+    KeyGate::instance();
     reportHeldKeysOnce();
+    // Without a window manager, the keyboard comes back to the window under one that closes.
+    FocusReturn::instance();
     registerDesignFonts();
     installAccessibleRoles();
     // Menus, tooltips and message boxes in the regular Tahoma the splash loads anyway.

@@ -10,17 +10,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "Version.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ScreenCentring.h"
 #include "saves/ProfileFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
 #include "table/HandPlay.h"
-#include "table/KeyPreview.h"
 
 namespace {
 const QString kSaveCaption = QStringLiteral("Save game");
@@ -88,14 +89,12 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     connect(List1, &QListWidget::currentRowChanged, this, &Form4::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
 
     SavePath_ = savePath.isEmpty() ? locateSavePath() : savePath;
     QDir().mkpath(SavePath_);  // a folder that cannot be made shows when a save is tried
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    ScreenCentring::apply(this);
 
     // The caption is set by the opener after this; the list waits until the window is up.
     Timer1 = new QTimer(this);

@@ -4,7 +4,6 @@
 #include <QDialog>
 
 class HandPlay;
-class KeyPreview;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -37,7 +36,6 @@ private:
 
     HandPlay& play_;
     QString SavePath_;
-    KeyPreview* keyPreview_ = nullptr;
 
     QLineEdit* Text1 = nullptr;       // the name of the chosen slot
     QListWidget* List1 = nullptr;     // the ten slots, filled or empty

@@ -11,7 +11,7 @@ packages=(
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
   desktop-file-utils appstream dpkg-dev file
-  xvfb xdotool x11-utils dbus-daemon
+  xvfb xdotool x11-utils dbus-daemon openbox
   clang libclang-rt-14-dev
 )
 if [[ ${1:-} == screenshots ]]; then

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPolygon>
 #include <QRegion>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -17,13 +16,14 @@
 #include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/AppIcon.h"
+#include "art/KeyGate.h"
 #include "art/ImageBox.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ScreenCentring.h"
 #include "art/PenLine.h"
 #include "side/ColourCycle.h"
-#include "table/KeyPreview.h"
 
 namespace {
 QString webAddress() { return QString::fromUtf8(version::WebAddress); }
@@ -67,7 +67,7 @@ About::About(QWidget* parent) : QDialog(parent) {
     setFont(designFont("Tahoma", 8.25, true));
 
     createControls();
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     // A tick every 16 ms, not every millisecond: a turn of the wheel takes about 5 s and the
@@ -93,9 +93,7 @@ About::About(QWidget* parent) : QDialog(parent) {
     FillLicenseText();
 
     Text1->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    ScreenCentring::apply(this);
 }
 
 void About::createControls() {

@@ -7,7 +7,6 @@
 
 class ColourCycle;
 class ImageBox;
-class KeyPreview;
 class LineControl;
 class PenLine;
 class QKeyEvent;
@@ -47,7 +46,6 @@ private:
     bool closeButtonEvent(QEvent* event);
     bool linkEvent(QEvent* event);
 
-    KeyPreview* keyPreview_ = nullptr;
     bool closePressed_ = false;
     bool linkPressed_ = false;
     bool dragging_ = false;  // moving the window ourselves, where the system would not

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "side/Form3.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "art/ImageBox.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ScreenCentring.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"
 #include "table/Accessible.h"
-#include "table/KeyPreview.h"
 
 namespace {
 // The list runs from the lowest combination up, each with a hand that makes it (a pair of
@@ -81,15 +80,13 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
     connect(Combo1, &DropDownList::listOpened, this, &Form3::stopStepping);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form3::Combo1_Click);
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
 
     ShowExample(0);
     Timer1->start(kStepMs);
 
     Combo1->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    ScreenCentring::apply(this);
 }
 
 void Form3::ShowExample(int index) {

@@ -7,7 +7,6 @@
 
 class DropDownList;
 class ImageBox;
-class KeyPreview;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -43,7 +42,6 @@ private:
     Standart& pictures_;
     std::uint8_t NextExample_ = 0;
     bool showing_ = false;
-    KeyPreview* keyPreview_ = nullptr;
 
     DropDownList* Combo1 = nullptr;      // the combinations, lowest first
     QLabel* Label1 = nullptr;            // what the combination pays, "× 35"

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/CardText.h"
-#include "table/KeyPreview.h"
 
 namespace {
 QString utf8(const std::string& text) {
@@ -77,7 +77,7 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     styleButton(close_);
     connect(holdBest_, &QPushButton::clicked, this, &HintWindow::holdBest);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
 
     // The tables of final hands may still be in the making; the window shows meanwhile.
     work_ = std::async(std::launch::async, [dealt] { return HoldAnalysis().ranked(dealt); });

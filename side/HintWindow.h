@@ -8,7 +8,6 @@
 
 #include "cards/HoldAnalysis.h"
 
-class KeyPreview;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -46,7 +45,6 @@ private:
     HoldSetter setHolds_;
     std::future<std::vector<HoldOutcome>> work_;
     std::vector<HoldOutcome> holds_;
-    KeyPreview* keyPreview_ = nullptr;
 
     QLabel* caption_ = nullptr;    // the dealt hand and the bet
     QTreeWidget* list_ = nullptr;  // hold, return

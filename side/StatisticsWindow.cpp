@@ -6,11 +6,11 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/CardText.h"
 #include "side/BalanceChart.h"
-#include "table/KeyPreview.h"
 
 namespace {
 QString utf8(const std::string& text) {
@@ -66,7 +66,7 @@ StatisticsWindow::StatisticsWindow(const PlayRecord& record, const TableReturnRe
     p.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
     close_->setPalette(p);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
 
     poll_ = new QTimer(this);
     connect(poll_, &QTimer::timeout, this, &StatisticsWindow::poll);

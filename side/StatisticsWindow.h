@@ -9,7 +9,6 @@
 #include "cards/TableReturn.h"
 
 class BalanceChart;
-class KeyPreview;
 class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
@@ -43,7 +42,6 @@ private:
     const PlayRecord& record_;
     std::future<TableReturnResult> work_;
     std::optional<TableReturnResult> table_;
-    KeyPreview* keyPreview_ = nullptr;
 
     BalanceChart* chart_ = nullptr;
     QTextBrowser* report_ = nullptr;

@@ -11,6 +11,7 @@
 #include "Version.h"
 #include "art/AppIcon.h"
 #include "art/ImageBox.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/NumberText.h"
@@ -22,7 +23,6 @@
 #include "table/Accessible.h"
 #include "table/BetBox.h"
 #include "table/Form2.h"
-#include "table/KeyPreview.h"
 #include "table/ucButton.h"
 #include "table/ucDeal.h"
 
@@ -71,7 +71,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     play_.setRecord(record_.get());
     showBalance(play_.balance());
     showBet(play_.bet());
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
@@ -268,8 +268,6 @@ double Form1::playDoubleUp(double win) {
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
     doubleUp.exec();
-    // Without a window manager nobody hands the keyboard back to the table.
-    activateWindow();
     return doubleUp.takenAmount();
 }
 

@@ -11,7 +11,6 @@
 
 class BetBox;
 class ImageBox;
-class KeyPreview;
 class PlayRecord;
 class Pravila;
 class QAction;
@@ -101,7 +100,6 @@ private:
     std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;
     QString savePath_;
-    KeyPreview* keyPreview_ = nullptr;
 
     Pravila* Pravila1 = nullptr;                          // what each combination pays for the bet
     QLabel* Label1 = nullptr;                             // the player's coins

@@ -9,9 +9,9 @@
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/NumberText.h"
+#include "art/KeyGate.h"
 #include "cards/Standart.h"
 #include "table/Accessible.h"
-#include "table/KeyPreview.h"
 
 namespace {
 constexpr int kAmountRightEdge = 5535 + 360;
@@ -68,7 +68,7 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Big); });
     connect(Command2, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Small); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Command3->setFocus();
     showGame();
 }

@@ -9,7 +9,6 @@
 
 struct Picture;
 class ImageBox;
-class KeyPreview;
 class QLabel;
 class QPushButton;
 
@@ -33,7 +32,6 @@ private:
 
     GameServices services_;
     DoubleUp game_;
-    KeyPreview* keyPreview_ = nullptr;
 
     std::array<ImageBox*, DoubleUp::kRowLength + 1> Image1{};  // 0: the hidden card; 1..21 the row
     QLabel* Label2 = nullptr;                                  // "You won:"

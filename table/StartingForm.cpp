@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/StartingForm.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "Version.h"
+#include "art/FocusReturn.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ScreenCentring.h"
 #include "art/WaitPointer.h"
 #include "table/Form1.h"
 
@@ -59,9 +60,7 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget
     Label3->move(Label3->x(), twips(60));
     fitRight(Label3, twips(1890 + 1260));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    ScreenCentring::apply(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -95,9 +94,7 @@ void StartingForm::showTable() {
     table_ = new Form1(services_, play_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        table_->move(screen->availableGeometry().center() - table_->rect().center());
-    }
+    ScreenCentring::apply(table_);
     table_->show();
     emit mainWindowShown(table_);
     if (table_->windowHandle()->isExposed()) {
@@ -118,17 +115,7 @@ bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartingForm::tableDrawn() {
-    // A window manager frames the table only once it is mapped; centre the frame, not just
-    // the client area, unless the player has moved the window already.
-    const QMargins frame = table_->windowHandle()->frameMargins();
-    if (!frame.isNull()) {
-        if (const QScreen* screen = table_->screen()) {
-            const QSize outer = table_->size().grownBy(frame);
-            const QPoint topLeft =
-                screen->availableGeometry().center() - QRect(QPoint(), outer).center();
-            table_->move(topLeft);
-        }
-    }
+    FocusReturn::activate(table_);
     close();
     deleteLater();
 }

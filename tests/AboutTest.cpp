@@ -134,9 +134,11 @@ TEST_F(AboutTest, EscWithAnyShiftStateAndAltF4AloneClose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         if (!window->isVisible()) open();
-        QTest::keyPress(QApplication::focusWidget(), c.key, c.modifiers);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyPress(focus, c.key, c.modifiers);
         EXPECT_EQ(!window->isVisible(), c.closes);
-        if (window->isVisible()) QTest::keyRelease(QApplication::focusWidget(), c.key, c.modifiers);
+        // The key comes up again, in the window that had it or where its release goes.
+        QTest::keyRelease(focus, c.key, c.modifiers);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "art/FocusReturn.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "table/Accessible.h"
 
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     registerDesignFonts();
     installAccessibleRoles();
+    KeyGate::instance();
+    FocusReturn::instance();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -146,6 +148,99 @@ inline void strikeKey(int key, Qt::KeyboardModifiers modifiers = {}, const QStri
                       quint32 scanCode = 0, QWidget* target = nullptr) {
     sendKey(QEvent::KeyPress, key, modifiers, text, scanCode, false, target);
     sendKey(QEvent::KeyRelease, key, modifiers, text, scanCode, false, target);
+}
+
+// One step of a key script: a key event as the window system sends it, or something the
+// player does meanwhile.
+struct KeyStroke {
+    QEvent::Type type = QEvent::None;  // KeyPress or KeyRelease; None: run `action`
+    int key = 0;
+    QString text;
+    bool autoRepeat = false;
+    Qt::KeyboardModifiers modifiers{};
+    std::function<void()> action;
+    int pauseMs = 5;  // before the next stroke
+};
+inline KeyStroke press(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+    return {QEvent::KeyPress, key, text, false, modifiers, {}};
+}
+inline KeyStroke release(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+    return {QEvent::KeyRelease, key, text, false, modifiers, {}};
+}
+inline KeyStroke meanwhile(std::function<void()> action) {
+    return {QEvent::None, 0, {}, false, {}, std::move(action)};
+}
+// Time for the windows to do what takes a while, such as a message box showing its button
+// pressed before it closes.
+inline KeyStroke pause(int ms) {
+    return {QEvent::None, 0, {}, false, {}, [] {}, ms};
+}
+// A key held down through `repeats` repeats, then let go. Where the X server is asked for
+// detectable auto-repeat (as the game asks it), each repeat is one more plain press; without,
+// a release and a press, both marked as repeats.
+inline std::vector<KeyStroke> heldKey(int key, const QString& text, int repeats, bool detectable) {
+    std::vector<KeyStroke> strokes{press(key, text)};
+    for (int n = 0; n < repeats; ++n) {
+        if (detectable) {
+            strokes.push_back(press(key, text));
+        } else {
+            strokes.push_back({QEvent::KeyRelease, key, text, true, {}, {}});
+            strokes.push_back({QEvent::KeyPress, key, text, true, {}, {}});
+        }
+    }
+    strokes.push_back(release(key, text));
+    return strokes;
+}
+inline std::vector<KeyStroke> operator+(std::vector<KeyStroke> a, const std::vector<KeyStroke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Plays the strokes a few milliseconds apart, each through the window system's own way in (the
+// shortcut check, then the window with the keyboard), so a window that one stroke opens gets
+// the next, as it would from the keyboard. Where no window has the keyboard, the keys go to
+// the top window on the screen, as an X server without a window manager sends them to the
+// window under the pointer. The flag turns true after the last stroke.
+class KeyPlayer : public QObject {
+public:
+    KeyPlayer(std::vector<KeyStroke> strokes, QWidget* bottom)
+        : strokes_(std::move(strokes)), bottom_(bottom) {
+        QTimer::singleShot(0, this, [this] { next(); });
+    }
+    std::shared_ptr<bool> done = std::make_shared<bool>(false);
+
+private:
+    void next() {
+        if (index_ == strokes_.size()) {
+            *done = true;
+            deleteLater();
+            return;
+        }
+        const KeyStroke& stroke = strokes_[index_++];
+        // The next one is queued first: this one may open a modal window and run its loop.
+        QTimer::singleShot(stroke.pauseMs, this, [this] { next(); });
+        if (stroke.type == QEvent::None) {
+            stroke.action();
+            return;
+        }
+        QWindow* target = QGuiApplication::focusWindow();
+        if (!target) {
+            QWidget* top = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                             : bottom_.data();
+            target = top ? top->windowHandle() : nullptr;
+        }
+        if (target) {
+            qt_handleKeyEvent(target, stroke.type, stroke.key, stroke.modifiers, stroke.text,
+                              stroke.autoRepeat);
+        }
+    }
+
+    std::vector<KeyStroke> strokes_;
+    std::size_t index_ = 0;
+    QPointer<QWidget> bottom_;
+};
+inline std::shared_ptr<bool> playKeys(std::vector<KeyStroke> strokes, QWidget* bottom) {
+    return (new KeyPlayer(std::move(strokes), bottom))->done;
 }
 
 // Waits until the keyboard focus is in this window; false if it does not come within 2 s.

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys held down across a question box and the table, through the window system's own way in:
+// one press gives at most one action, in the window that had it.
+#include <QFile>
+#include <QLabel>
+
+#include "TableFixture.h"
+#include "art/KeyGate.h"
+#include "saves/Form4.h"
+#include "table/Form2.h"
+
+namespace {
+// With the X server's detectable auto-repeat (true), as the game asks it, or without.
+class HeldKeysTest : public TableFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        KeyGate::instance().setHeldKeysUnmarked(detectable());
+        TableFixture::SetUp();
+    }
+    void TearDown() override {
+        TableFixture::TearDown();
+        KeyGate::instance().setHeldKeysUnmarked(false);
+    }
+    bool detectable() const { return GetParam(); }
+    std::vector<KeyStroke> heldEnter() const {
+        return heldKey(Qt::Key_Return, "\r", 12, detectable());
+    }
+    // Plays the strokes from the table and waits until they are through. A window they leave
+    // open is a failure, and is closed so the test goes on.
+    void keys(std::vector<KeyStroke> strokes) {
+        auto leftOpen = std::make_shared<QString>();
+        strokes.push_back(meanwhile([leftOpen] {
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (leftOpen->isEmpty()) *leftOpen = modal->windowTitle();
+                modal->close();
+            }
+        }));
+        auto done = playKeys(std::move(strokes), form.get());
+        ASSERT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000));
+        EXPECT_EQ(*leftOpen, "") << "a window the keys left open";
+        QTest::qWait(20);
+    }
+    QString slotPath(int n) const {
+        return saveFolder.path() + QStringLiteral("/Save%1.psv").arg(n);
+    }
+    QByteArray slotBytes(int n) const {
+        QFile file(slotPath(n));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    // A hand that pays its bet back: a pair of Jacks, whatever is drawn.
+    void dealAPairOfJacks() {
+        arrange(deck, {10, 23, 1, 15, 29});
+        clickDeal();
+        clickHold(0);
+        clickHold(1);
+    }
+    QString modalText() const {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box ? box->text() : QString();
+    }
+};
+
+TEST_P(HeldKeysTest, HeldEnterOnStartNewGameAnswersItAndDealsNothing) {
+    arrangeNoWin(deck);
+    clickDeal();
+    clickDeal();
+    endPause();
+    ASSERT_EQ(balance(), "1999");
+    keys(std::vector{press(Qt::Key_F2), release(Qt::Key_F2), pause(50)} + heldEnter());
+    EXPECT_EQ(balance(), "2000") << "Yes: a new game";
+    EXPECT_EQ(deck.CurrentCard, 1) << "and no hand dealt from it";
+    EXPECT_TRUE(play.WaitingForDeal());
+}
+
+TEST_P(HeldKeysTest, HeldEnterOnYouLoseAnswersItAndDealsNothing) {
+    play.setBalance("1");
+    arrangeNoWin(deck);
+    clickDeal();
+    clickDeal();
+    ASSERT_TRUE(pauseTimer()->isActive());
+    keys(std::vector{meanwhile([this] { pauseTimer()->start(0); }), pause(50)} + heldEnter());
+    EXPECT_EQ(balance(), "2000");
+    EXPECT_EQ(deck.CurrentCard, 1);
+    EXPECT_TRUE(play.WaitingForDeal());
+}
+
+TEST_P(HeldKeysTest, HeldEnterOnTakeCoinsTakesThemAndDealsNothingAfterThePause) {
+    dealAPairOfJacks();
+    // Enter goes down on Deal and draws; the win opens the double-up window, where Enter is
+    // pressed anew and held on "Take coins" until the pause is over and Deal has the keyboard.
+    std::vector<KeyStroke> strokes{press(Qt::Key_Return, "\r"), release(Qt::Key_Return, "\r"),
+                                   pause(50)};
+    std::vector<KeyStroke> held = heldKey(Qt::Key_Return, "\r", 16, detectable());
+    // The pause runs out halfway through the repeats.
+    held.insert(held.begin() + int(held.size() / 2), meanwhile([this] {
+                    if (pauseTimer()->isActive()) pauseTimer()->start(0);
+                }));
+    strokes = strokes + held;
+    deal()->setFocus();
+    keys(std::move(strokes));
+    EXPECT_EQ(balance(), "2000") << "the bet back, once";
+    EXPECT_TRUE(play.WaitingForDeal()) << "no hand dealt after the pause";
+    EXPECT_FALSE(pauseTimer()->isActive());
+    EXPECT_TRUE(deal()->Enabled());
+}
+
+TEST_P(HeldKeysTest, HeldEnterOnSaveThisGameLeavesAFilledSlotAlone) {
+    arrangeNoWin(deck);
+    clickDeal();
+    clickDeal();
+    endPause();
+    QFile slot(slotPath(1));
+    ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+    slot.write("[Poker]\r\nVersion=1.1\r\nCash=777\r\n");
+    slot.close();
+    const QByteArray before = slotBytes(1);
+
+    // Alt+F4: the close question; Enter held through it and on into the Save window. The
+    // windows stay open while the keys go on, so what they show is looked at meanwhile.
+    bool saveWindowWaits = false, slotKeptWhileHeld = false;
+    QString asked;
+    keys(std::vector{meanwhile([this] { form->close(); }), pause(50)} + heldEnter() +
+         std::vector{meanwhile([&] {
+                         saveWindowWaits =
+                             qobject_cast<Form4*>(QApplication::activeModalWidget()) != nullptr;
+                         slotKeptWhileHeld = slotBytes(1) == before;
+                     }),
+                     // Its own Enter saves, and the filled slot is asked about.
+                     press(Qt::Key_Return, "\r"), release(Qt::Key_Return, "\r"),
+                     meanwhile([&] { asked = modalText(); }), press(Qt::Key_N, "n"),
+                     release(Qt::Key_N, "n"), pause(200), press(Qt::Key_Escape),
+                     release(Qt::Key_Escape)});
+    EXPECT_TRUE(saveWindowWaits) << "the Save window waits for the player";
+    EXPECT_TRUE(slotKeptWhileHeld);
+    EXPECT_EQ(asked, "Resave this slot?");
+    EXPECT_EQ(slotBytes(1), before);
+    EXPECT_FALSE(form->isVisible()) << "the close goes on once the Save window is closed";
+}
+
+TEST_P(HeldKeysTest, HeldEnterInTheSaveWindowAsksBeforeItResaves) {
+    QFile slot(slotPath(1));
+    ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+    slot.write("[Poker]\r\nVersion=1.1\r\nCash=777\r\n");
+    slot.close();
+    const QByteArray before = slotBytes(1);
+    QString asked;
+    bool slotKeptWhileAsked = false, saveWindowBack = false;
+    keys(std::vector{press(Qt::Key_F3, {}, Qt::ControlModifier),
+                     release(Qt::Key_F3, {}, Qt::ControlModifier),
+                     pause(50)} +  // the slots are listed
+         heldEnter() +
+         std::vector{meanwhile([&] {
+                         asked = modalText();
+                         slotKeptWhileAsked = slotBytes(1) == before;
+                     }),
+                     press(Qt::Key_N, "n"), release(Qt::Key_N, "n"),
+                     pause(200),  // the box shows its button pressed
+                     meanwhile([&] {
+                         saveWindowBack =
+                             qobject_cast<Form4*>(QApplication::activeModalWidget()) != nullptr;
+                     }),
+                     press(Qt::Key_Escape), release(Qt::Key_Escape)});
+    EXPECT_EQ(asked, "Resave this slot?") << "the question waits for its own answer";
+    EXPECT_TRUE(slotKeptWhileAsked);
+    EXPECT_TRUE(saveWindowBack) << "No goes back to the Save window";
+    EXPECT_EQ(slotBytes(1), before);
+}
+
+TEST_P(HeldKeysTest, HeldKeysOnTheTableActOnce) {
+    deal()->setFocus();
+    keys(heldEnter());
+    EXPECT_EQ(balance(), "1999") << "one deal";
+    EXPECT_FALSE(play.WaitingForDeal());
+    keys(heldKey(Qt::Key_1, "1", 6, detectable()));
+    EXPECT_TRUE(hold(0)->Holded()) << "one toggle";
+    keys(heldKey(Qt::Key_1, "1", 6, detectable()));
+    EXPECT_FALSE(hold(0)->Holded());
+}
+
+TEST_P(HeldKeysTest, HeldBackspaceStillDeletesInTheBetBox) {
+    betBox()->setFocus();
+    betBox()->setText("100");
+    betBox()->end(false);
+    keys(heldKey(Qt::Key_Backspace, "\b", 2, detectable()));
+    EXPECT_EQ(betBox()->text(), "") << "the key repeats as in any text box";
+}
+
+INSTANTIATE_TEST_SUITE_P(DetectableAutoRepeat, HeldKeysTest, ::testing::Bool());
+}  // namespace
+
+namespace {
+using KeyGateTest = TableFixture;
+
+TEST_F(KeyGateTest, AKeyWhoseReleaseWentAstrayIsLookedUpWhenTheTableHasTheKeyboardAgain) {
+    // F2 goes down and asks; its release is lost, as when it reaches the table before the
+    // question has the keyboard. Where held keys come as plain presses, the next F2 would be
+    // taken for one, but for the window system's word that the key is up.
+    bool f2Down = true;
+    KeyGate::instance().setHeldKeysUnmarked(true, [&](quint32) { return f2Down; });
+    auto pressF2 = [] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, 68, 0, 0);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    auto first = answerNextMessage(QMessageBox::No);
+    pressF2();
+    ASSERT_TRUE(first->seen);
+    f2Down = false;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, 2000));
+    auto second = answerNextMessage(QMessageBox::No);
+    pressF2();
+    EXPECT_TRUE(second->seen);
+    KeyGate::instance().setHeldKeysUnmarked(false);
+}
+}  // namespace

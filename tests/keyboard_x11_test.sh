@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The keyboard on a real X display, as a player uses it: the table has the keyboard when it
+# first appears and again after each window over it closes, and a key held down (the X server
+# repeating it) gives one action, in the window that had its press. Without a window manager
+# nobody but the game hands the keyboard over; under one (openbox), the framed windows are
+# centred frame and all.
+#   keyboard_x11_test.sh BUILD-DIR [openbox]
+set -euo pipefail
+build=$1 manager=${2:-}
+
+fail() { echo "keyboard test: $*" >&2; exit 1; }
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A program folder of its own, so the slots it saves beside itself are this test's.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+mkdir -p "$work/home"
+
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+pids+=($xvfb)
+for _ in $(seq 600); do
+  (( $(wc -l <"$work/display") > 0 )) && break
+  kill -0 $xvfb 2>/dev/null || fail "Xvfb stopped: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+read -r number <"$work/display" || true
+[[ $number =~ ^[0-9]+$ ]] || fail "Xvfb gave no display within 60 s: $(cat "$work/xvfb.log")"
+export DISPLAY=:$number
+if [[ -n $manager ]]; then
+  command -v "$manager" >/dev/null || fail "$manager is missing: run scripts/setup.sh"
+  "$manager" >"$work/manager.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+fi
+
+env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+  "$prefix/bin/orvat-poker" >"$work/game.log" 2>&1 &
+pids+=($!)
+
+# Waits for a window of that name to show, or to be gone ("gone NAME").
+window_named() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  cat "$work/game.log" >&2
+  fail "no window named '$1' within 10 s (${2:-})"
+}
+gone() {
+  for _ in $(seq 100); do
+    [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return
+    sleep 0.1
+  done
+  fail "the window named '$1' is still there (${2:-})"
+}
+# A key held down for a while: the X server repeats it.
+hold() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+  sleep 0.3
+}
+slot=$prefix/bin/Save/Save1.psv
+
+# A framed window's frame stands in the middle of the 1280 x 1024 screen, to a pixel.
+frame_centred() {
+  local id=$1 frame geometry x y w h
+  frame=$(xwininfo -id "$id" -tree | awk '/Parent window id/ {print $4}')
+  geometry=$(xwininfo -id "$frame")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+  w=$(awk '/Width:/ {print $2}' <<<"$geometry")
+  h=$(awk '/Height:/ {print $2}' <<<"$geometry")
+  (( (2 * x + w - 1280) ** 2 <= 4 && (2 * y + h - 1024) ** 2 <= 4 )) ||
+    fail "the $2's frame ${w}x${h} at $x,$y is not in the middle of the screen"
+}
+
+table=$(window_named '^\.orvat Poker [0-9]' "the table")
+sleep 0.3
+[[ -z $manager ]] || frame_centred "$table" table
+
+# The keys go to the window that has the X server's keyboard; nobody hands it over but the game.
+xdotool key F1
+window_named '^About$' "F1 as the table first appears" >/dev/null
+xdotool key Escape
+gone '^About$' "Esc in About"
+xdotool key F1
+window_named '^About$' "F1 once About has closed" >/dev/null
+xdotool key Escape
+gone '^About$' "Esc in About"
+
+# A new game answered by holding Enter: no hand is dealt from it.
+xdotool key F2
+window_named '^New game$' "F2" >/dev/null
+hold Return 1.5
+gone '^New game$' "Enter on Start new game?"
+
+xdotool key ctrl+F3
+save_window=$(window_named '^Save game$' "Ctrl+F3 after the new game")
+sleep 0.3
+[[ -z $manager ]] || frame_centred "$save_window" "Save window"
+xdotool key Return
+gone '^Save game$' "Enter in the Save window"
+for _ in $(seq 50); do [[ -s $slot ]] && break; sleep 0.1; done
+grep -q '^Cash=2000' "$slot" || fail "the new game's coins were not saved: $(cat "$slot")"
+grep -q '^CurrentCard=1' "$slot" || fail "held Enter dealt a hand from the new game: $(cat "$slot")"
+
+# Enter held in the Save window on a filled slot: the question waits for an answer of its own.
+saved=$(cat "$slot")
+xdotool key ctrl+F3
+window_named '^Save game$' "Ctrl+F3 once more" >/dev/null
+sleep 0.3
+hold Return 1.5
+window_named '^\.orvat Poker$' "Resave this slot? after a held Enter" >/dev/null
+[[ $(cat "$slot") == "$saved" ]] || fail "the slot was saved over without an answer"
+xdotool key n
+gone '^\.orvat Poker$' "No to Resave this slot?"
+sleep 0.3
+xdotool key Escape
+gone '^Save game$' "Esc in the Save window after No"
+[[ $(cat "$slot") == "$saved" ]] || fail "the slot changed"
+echo "keyboard test${manager:+ under $manager}: the table had the keyboard throughout; held Enter acted once"
