@@ -98,7 +98,9 @@ void StatisticsWindow::fill() {
     if (!table_) {
         html += "<p>Working out every deal...</p>";
     } else {
-        html += QStringLiteral("<p>Returns %1 of the bet (%2 coins per coin).</p>")
+        html += QStringLiteral(
+                    "<p>Long-run return with best play: %1 of the bet (%2 coins per "
+                    "coin).</p>")
                     .arg(percent(best, 6), number(best, 8));
         html += "<table>" + row({"Final hand", "Pays", "Probability", "Expected", "Won"}, "th");
         int noWins = hands;
@@ -120,15 +122,17 @@ void StatisticsWindow::fill() {
         " more than taking the coins).</p>";
 
     html += "<h3>This run</h3><table>";
+    // Both returns over this run's own deals and bets, so they compare.
     const double paidShare = r.coinsBet() > 0 ? r.coinsPaid() / r.coinsBet() : 0;
     const double heldShare = r.coinsBet() > 0 ? r.expectedAsHeld() / r.coinsBet() : 0;
+    const double bestShare = r.coinsBet() > 0 ? r.expectedBest() / r.coinsBet() : 0;
     html += row({"Hands played", QString::number(hands)});
     html += row({"Coins bet", QString::number(r.coinsBet())});
     html += row({"Coins won by the table", QString::number(r.coinsWon())});
     html += row({"Coins paid after the double-up", QString::number(r.coinsPaid())});
     html += row({"Your return", percent(paidShare, 4)});
     html += row({"Return of your holds", percent(heldShare, 4)});
-    html += row({"Return with best play", table_ ? percent(best, 4) : QString("...")});
+    html += row({"Return of the best holds on these deals", percent(bestShare, 4)});
     html += row({"Expected coins of your holds", number(r.expectedAsHeld(), 4)});
     html += row({"Expected coins of the best holds", number(r.expectedBest(), 4)});
     html += row({"Given away by other holds", number(r.givenAway(), 4)});

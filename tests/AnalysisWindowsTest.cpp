@@ -102,7 +102,8 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
     form->findChild<QAction*>("Mnu_Statistics")->trigger();
 
     const QString best = QString::number(double(table.expected(kMultipliers)) * 100, 'f', 6);
-    EXPECT_TRUE(text.contains("Returns " + best + " %")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Long-run return with best play: " + best + " %"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(table.probability(0), 'f', 10)));
     EXPECT_TRUE(text.contains(utf8(handText(kJacks))));
     EXPECT_TRUE(text.contains(utf8(holdText(kJacks, 0b00011)))) << "the best hold in the log";
@@ -123,4 +124,26 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
         "StatisticsWindow");
     form->findChild<QAction*>("Mnu_Statistics")->trigger();
     EXPECT_TRUE(readyAtOnce);
+}
+
+// The player's holds and the best holds are weighed over the same deals and bets: on a dealt
+// Flush, held whole once (8 coins a coin) and thrown away once, the best holds return 800 %,
+// the player's less, whatever the pay table returns in the long run.
+TEST(StatisticsWindowTest, TheRunComparesThePlayersHoldsWithTheBestOnTheSameDeals) {
+    const Hand flush{14, 16, 18, 23, 25};  // Two, Four, Six, Jack and King of diamonds
+    const Hand noWin{2, 15, 29, 43, 8};
+    PlayRecord record;
+    record.handDealt(1, 2000);
+    record.handDrawn(flush, 0b11111, flush, 8, 8, 2007);
+    record.handDealt(1, 2007);
+    record.handDrawn(flush, 0, noWin, 0, 0, 2006);
+    const double threwAway = HoldAnalysis().allHolds(flush)[0].expected();
+    const TableReturnResult longRun{};  // none known: it must not stand in for the run's figure
+    StatisticsWindow window(record, &longRun);
+    const QString text = window.reportText();
+    EXPECT_TRUE(text.contains("Return of the best holds on these deals\n800.0000 %"))
+        << text.toStdString();
+    const QString yours = QString::number((8 + threwAway) / 2 * 100, 'f', 4);
+    EXPECT_TRUE(text.contains("Return of your holds\n" + yours + " %")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Your return\n400.0000 %"));
 }
