@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -41,3 +42,41 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 double numberOr0(std::string_view text) { return parseNumber(text).value_or(0); }
+
+std::optional<WholeNumber> wholeNumber(std::string_view text) {
+    if (!parseNumber(text)) return std::nullopt;  // the same forms, and no overflow
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    WholeNumber number;
+    if (text.front() == '+' || text.front() == '-') {
+        number.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // The digits without the point, where the point stands among them, and the exponent.
+    std::string digits;
+    long point = -1;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = long(digits.size());
+        } else {
+            digits += text[i];
+        }
+    }
+    if (point < 0) point = long(digits.size());
+    if (i < text.size()) {
+        long exponent = 0;
+        std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(),
+                        exponent);
+        point += exponent;
+    }
+    for (long d = std::max(point, 0L); d < long(digits.size()); ++d) {
+        if (digits[std::size_t(d)] != '0') return std::nullopt;  // a fraction
+    }
+    number.digits = point <= 0 ? std::string() : digits.substr(0, std::size_t(point));
+    if (point > long(digits.size())) number.digits.append(std::size_t(point) - digits.size(), '0');
+    const std::size_t first = number.digits.find_first_not_of('0');
+    number.digits = first == std::string::npos ? "0" : number.digits.substr(first);
+    if (number.digits == "0") number.negative = false;
+    return number;
+}

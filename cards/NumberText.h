@@ -18,3 +18,13 @@ std::optional<double> parseNumber(std::string_view text);
 
 // parseNumber, with 0 for a text that is no number.
 double numberOr0(std::string_view text);
+
+// A whole number exactly as a text writes it, whatever its form ("2000", "+5", "05", "5.0",
+// "1e3"): its sign and its decimal digits without leading zeros ("0" for zero). None for a
+// text that is no number, or a number with a fraction, however small: the double a text reads
+// as cannot tell 9007199254740993 from 2^53, nor 4503599627370495.5 from a whole number.
+struct WholeNumber {
+    bool negative = false;
+    std::string digits;
+};
+std::optional<WholeNumber> wholeNumber(std::string_view text);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/Form4.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +28,13 @@ const QString kSaveCaption = QStringLiteral("Save game");
 const QString kLoadCaption = QStringLiteral("Load game");
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Beside the program, or in the player's data folder when the program's folder takes none.
+QString usualSavePath() {
+    return QFile::decodeName(QByteArray::fromStdString(
+        saveFolder(localPath(QCoreApplication::applicationDirPath()),
+                   localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))));
+}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* b = new QPushButton(caption, parent);
@@ -91,7 +98,7 @@ Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
 
-    SavePath_ = savePath.isEmpty() ? locateSavePath() : savePath;
+    SavePath_ = savePath.isEmpty() ? usualSavePath() : savePath;
     QDir().mkpath(SavePath_);  // a folder that cannot be made shows when a save is tried
 
     ScreenCentring::apply(this);
@@ -169,7 +176,9 @@ void Form4::SaveSlot() {
     const std::string reason = writeSlot(file, play_.storedGame());
     if (!reason.empty()) {
         // GameChanged stays as it was: closing the program still offers to save.
-        warn(QStringLiteral("Slot %1 could not be saved").arg(Text1->text()), reason);
+        warn(QStringLiteral("Slot %1 could not be saved in %2")
+                 .arg(Text1->text(), QDir::toNativeSeparators(SavePath_)),
+             reason);
         return;
     }
     play_.GameChanged = false;

@@ -6,18 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "saves/ProfileText.h"
 
 namespace {
 std::string lastError() { return std::strerror(errno); }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -37,22 +31,39 @@ void syncFolder(const std::string& path) {
 
 FileRead readSmallFile(const std::string& path, std::size_t limit) {
     FileRead result;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    // Opened without waiting, then looked at: a named pipe or a device put where a slot was
+    // would hold the program in the open, or in the read, for as long as nobody writes to it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
         if (errno == ENOENT) return result;
         result.status = FileRead::Status::Unreadable;
         result.reason = lastError();
         return result;
     }
-    // One byte past the limit tells a file of exactly the limit from a larger one.
-    result.bytes.resize(limit + 1);
-    const std::size_t read = std::fread(result.bytes.data(), 1, result.bytes.size(), file.get());
-    if (std::ferror(file.get())) {
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = FileRead::Status::Unreadable;
-        result.reason = lastError();
-        result.bytes.clear();
+        result.reason = "it is not a regular file";
+        ::close(file);
         return result;
     }
+    // One byte past the limit tells a file of exactly the limit from a larger one.
+    result.bytes.resize(limit + 1);
+    std::size_t read = 0;
+    while (read < result.bytes.size()) {
+        const ssize_t n = ::read(file, result.bytes.data() + read, result.bytes.size() - read);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = FileRead::Status::Unreadable;
+            result.reason = lastError();
+            result.bytes.clear();
+            ::close(file);
+            return result;
+        }
+        read += static_cast<std::size_t>(n);
+    }
+    ::close(file);
     result.bytes.resize(read);
     if (read > limit) {
         result.status = FileRead::Status::TooLarge;

@@ -1,32 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/SaveFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace {
-QString saveFolderIn(QString folder) {
-    if (!folder.endsWith('/')) folder += '/';  // the root has its separator already
-    return folder + QStringLiteral("Save/");
-}
-
-// Only a real write says whether the player may write there.
-bool writable(const QString& folder) {
-    if (!QDir().mkpath(folder)) return false;
-    QTemporaryFile probe(folder + QStringLiteral("probe-XXXXXX"));
-    return probe.open();
+std::string saveFolderIn(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';  // the root has its separator
+    return folder + "Save/";
 }
 }  // namespace
 
-QString locateSavePath() {
-    return locateSavePath(QCoreApplication::applicationDirPath(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-QString locateSavePath(const QString& programFolder, const QString& dataFolder) {
-    const QString besideProgram = saveFolderIn(programFolder);
-    if (writable(besideProgram)) return besideProgram;
+std::string saveFolder(const std::string& programFolder, const std::string& dataFolder) {
+    const std::string besideProgram = saveFolderIn(programFolder);
+    std::error_code error;
+    if (std::filesystem::is_directory(besideProgram, error) ||
+        std::filesystem::create_directory(besideProgram, error)) {
+        return besideProgram;
+    }
     return saveFolderIn(dataFolder);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/HandPlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cards/Module.h"
@@ -229,9 +230,11 @@ bool HandPlay::restore(const StoredGame& game) {
     setBalance(game.balance);
     setBet(game.bet);
     Text1_LostFocus();
-    // The bet box shows three characters; a longer kept text ("0050") would show another
-    // bet than the one played, so it is written by its value.
-    if (bet_.size() > kBetDigits) setBet(shortestText(numberOr0(bet_)));
+    // The bet box shows up to three digits; a kept text of another form ("0050", "5.0", "+5",
+    // "1e2") would show another bet than the one played, so it is written by its value.
+    const bool digitsOnly =
+        std::all_of(bet_.begin(), bet_.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || bet_.size() > kBetDigits) setBet(shortestText(numberOr0(bet_)));
     deck_.CurrentCard = game.currentCard;
     if (game.deck) {
         for (int p = 1; p <= kCardCount; ++p) {

@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/StoredGame.h"
 
-#include <cmath>
-
 #include "cards/NumberText.h"
 
+namespace {
+// Above this a double no longer holds every whole number, and a balance could not be paid
+// exactly.
+constexpr std::string_view kLargestBalance = "9007199254740992";  // 2^53
+
+bool wholeCoins(const std::string& text) {
+    const auto number = wholeNumber(text);
+    if (!number || number->negative) return false;
+    const std::size_t n = number->digits.size(), limit = kLargestBalance.size();
+    return n < limit || (n == limit && number->digits <= kLargestBalance);
+}
+}  // namespace
+
 std::string StoredGame::problem() const {
-    const auto cash = parseNumber(balance);
-    if (!cash || !std::isfinite(*cash)) return "the balance \"" + balance + "\" is not a number";
+    if (!wholeCoins(balance)) {
+        return "the balance \"" + balance + "\" is not a whole number of coins from 0 to " +
+               std::string(kLargestBalance);
+    }
+    // A bet that is no number at all becomes 1 at the table; one that is a number must be a
+    // whole one, as every bet played is.
+    if (parseNumber(bet) && !wholeNumber(bet)) {
+        return "the bet \"" + bet + "\" is not a whole number of coins";
+    }
     if (currentCard < 1 || currentCard > kCardCount + 1) {
         return "the deck position " + std::to_string(currentCard) + " is outside 1 to 53";
     }

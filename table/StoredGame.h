@@ -18,7 +18,8 @@ struct StoredGame {
     // to be shuffled.
     std::optional<std::array<int, kCardCount>> deck;
 
-    // What makes it unfit for the table, or the empty text: a balance that is no finite
-    // number, a position outside 1..53, a deck that is not each code 1..52 once.
+    // What makes it unfit for the table, or the empty text: a balance that is not a whole
+    // number from 0 to 2^53, a bet that is a number but not a whole one, a position outside
+    // 1..53, a deck that is not each code 1..52 once.
     std::string problem() const;
 };

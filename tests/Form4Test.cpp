@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "TableFixture.h"
+#include "cards/NumberText.h"
 #include "saves/Form4.h"
 #include "saves/SaveFolder.h"
 
@@ -263,6 +264,9 @@ TEST_F(Form4Test, DamagedOrVanishedSlotsAreRefusedAndTheGameStays) {
         {"CurrentCard 99", "[Poker]\r\nCurrentCard=99\r\n", "CurrentCard"},
         {"a card code of 60", "[Poker]\r\nVersion=1\r\nCard1=60\r\n", "Card1"},
         {"vanished", "<gone>", "gone"},
+        {"Cash below 0", "[Poker]\r\nCash=-5\r\n", "balance \"-5\""},
+        {"Cash of 301 digits", "[Poker]\r\nCash=" + QByteArray(301, '9') + "\r\n", "balance"},
+        {"Rate not whole", "[Poker]\r\nRate=2.5\r\n", "bet \"2.5\""},
     };
     playALosingHand();
     form->play().GameChanged = true;
@@ -346,6 +350,7 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         const Answered& said = *answers.back();
         EXPECT_EQ(said.icon, QMessageBox::Warning);
         EXPECT_TRUE(said.text.contains("Save1")) << said.text.toStdString();
+        EXPECT_TRUE(said.text.contains(w->SavePath())) << "names the folder";
         EXPECT_TRUE(said.text.contains(c.says)) << said.text.toStdString();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(form->play().GameChanged) << "closing still offers to save";
@@ -358,14 +363,37 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
     }
 }
 
-TEST_F(Form4Test, SlotsLiveBesideTheProgramWhenThatFolderCanBeWritten) {
-    EXPECT_EQ(locateSavePath(saveFolder.path(), "/data"), saveFolder.path() + "/Save/");
+// The box shows the bet that is played, and the play takes the bet the box shows.
+TEST_F(Form4Test, ALoadedBetIsShownAsItIsPlayed) {
+    struct Case {
+        const char* rate;
+        const char* shown;
+    };
+    for (const Case c : {Case{"5.0", "5"}, {"1e2", "100"}, {"+7", "7"}, {"05", "05"}}) {
+        SCOPED_TRACE(c.rate);
+        putFile(3, QByteArray("[Poker]\r\nCash=2000\r\nRate=") + c.rate + "\r\n");
+        auto w = openWindow("Load game");
+        list(*w)->setCurrentRow(2);
+        button(*w, "Command1")->click();
+        ASSERT_FALSE(w->isVisible());
+        EXPECT_EQ(betBox()->text(), c.shown);
+        EXPECT_EQ(child<QLabel>("Label2(8)")->text(), QString::number(numberOr0(c.rate)));
+        arrangeNoWin(deck);
+        clickDeal();
+        EXPECT_EQ(balance(), QString::number(2000 - numberOr0(c.rate)));
+        clickDeal();
+        endPause();
+    }
+}
+
+TEST_F(Form4Test, SlotsLiveBesideTheProgramWhenThatFolderCanBeMadeThere) {
+    const std::string program = saveFolder.path().toStdString();
+    EXPECT_EQ(::saveFolder(program, "/data"), program + "/Save/");
     EXPECT_TRUE(QDir(saveFolder.path() + "/Save").exists());
     // A program folder that cannot hold a folder: the player's data folder instead.
     const QString plainFile = saveFolder.path() + "/program";
     QFile(plainFile).open(QIODevice::WriteOnly);
-    EXPECT_EQ(locateSavePath(plainFile, saveFolder.path() + "/data"),
-              saveFolder.path() + "/data/Save/");
+    EXPECT_EQ(::saveFolder(plainFile.toStdString(), program + "/data"), program + "/data/Save/");
 }
 
 TEST_F(Form4Test, EscOnItsReleaseOrCancelCloseWithoutTouchingTheGame) {

@@ -430,9 +430,13 @@ TEST_F(HandPlayTest, ARestoredBetIsValidatedAgainstTheRestoredBalance) {
         const char* bet;
         const char* validated;
     };
-    const Case cases[] = {{"60", "80", "60"},   {"2000", "250", "100"}, {"2000", "0", "1"},
-                          {"2000", "abc", "1"}, {"2000", "", "1"},      {"2000", "0050", "50"},
-                          {"500", "007", "007"}};
+    // A whole number written another way counts by its value and shows as the box can show
+    // it: the box always shows the bet that is played.
+    const Case cases[] = {{"60", "80", "60"},    {"2000", "250", "100"}, {"2000", "0", "1"},
+                          {"2000", "abc", "1"},  {"2000", "", "1"},      {"2000", "0050", "50"},
+                          {"500", "007", "007"}, {"2000", "5.0", "5"},   {"2000", "+5", "5"},
+                          {"2000", "05", "05"},  {"2000", "1e2", "100"}, {"2000", "-3", "1"},
+                          {"0", "5", "0"},       {"3.0", "50", "3"},     {"2000", "1e400", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bet);
         StoredGame game;
@@ -455,11 +459,18 @@ TEST_F(HandPlayTest, AGameWithAProblemIsRefusedAndChangesNothing) {
     repeated[4] = repeated[5];
     std::array<int, kCardCount> outside = reversedDeck();
     outside[0] = 53;
-    StoredGame bad[4];
+    StoredGame bad[9];
     bad[0].balance = "lots";
     bad[1].currentCard = 0;
     bad[2].deck = repeated;
     bad[3].deck = outside;
+    // A balance that is not a whole number of coins a double holds exactly, a bet that is a
+    // number but not a whole one.
+    bad[4].balance = "-5";
+    bad[5].balance = "50.25";
+    bad[6].balance = "9007199254740993";
+    bad[7].balance = std::string(301, '9');
+    bad[8].bet = "2.5";
     for (bool changed : {true, false}) {
         play.GameChanged = changed;
         for (const StoredGame& game : bad) {

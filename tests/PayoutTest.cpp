@@ -32,8 +32,12 @@ TEST(PayoutAmounts, SWinHighlightsOneRowOrNone) {
         int index;
         PayoutRow row;
     };
-    for (const Case c : {Case{9, TwoOfAKind}, {1, RoyalFlash}, {0, NoWin}, {10, NoWin},
-                         {255, NoWin}, {4, FullHouse}}) {
+    for (const Case c : {Case{9, TwoOfAKind},
+                         {1, RoyalFlash},
+                         {0, NoWin},
+                         {10, NoWin},
+                         {255, NoWin},
+                         {4, FullHouse}}) {
         table.sWin(c.index);
         EXPECT_EQ(table.highlightedRow(), c.row) << c.index;
     }
@@ -77,4 +81,41 @@ TEST(NumberText, ParseReadsNumbersAndRefusesTheRest) {
         {"1,5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, AWholeNumberIsReadExactlyInAnyOfItsForms) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> digits;  // none: no whole number
+        bool negative = false;
+    };
+    const Case cases[] = {
+        {"2000", "2000"},
+        {" +5 ", "5"},
+        {"05", "5"},
+        {"5.0", "5"},
+        {"5.", "5"},
+        {"1e2", "100"},
+        {"1.5e1", "15"},
+        {"2500e-2", "25"},
+        {"-3", "3", true},
+        {"-0", "0"},
+        {"0.000", "0"},
+        {"9007199254740993", "9007199254740993"},  // a double reads it as 2^53
+        {"2.5", std::nullopt},
+        {".5", std::nullopt},
+        {"4503599627370495.5", std::nullopt},  // a double reads it as a whole number
+        {"1e-1", std::nullopt},
+        {"", std::nullopt},
+        {"five", std::nullopt},
+        {"1e400", std::nullopt},  // no number a double holds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto number = wholeNumber(c.text);
+        ASSERT_EQ(number.has_value(), c.digits.has_value());
+        if (!number) continue;
+        EXPECT_EQ(number->digits, *c.digits);
+        EXPECT_EQ(number->negative, c.negative);
+    }
 }

@@ -2,6 +2,7 @@
 // Saves under real trouble: a process killed in the middle of a save, a folder the player
 // cannot write, a file size limit and a full filesystem. Each runs in a child process, so the
 // trouble stays there.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -11,15 +12,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "TempFolder.h"
 #include "saves/SaveFile.h"
+#include "saves/SaveFolder.h"
 
 namespace {
 // Game number n: its balance names it, its deck is turned by n, so every game's bytes differ.
@@ -180,4 +185,50 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenGivesItsReasonAndKeepsTheOldGame) {
         EXPECT_EQ(result.text, std::string(c.reason) + "|kept|clean");
     }
     if (unavailable > 0) GTEST_SKIP() << unavailable << " of the faults cannot be made here";
+}
+
+// The program's folder can be written, its Save folder cannot: the games are there, and the
+// player's data folder would hide them.
+TEST(SaveFaults, AReadOnlySaveFolderBesideTheProgramIsStillTheOneUsed) {
+    TempFolder program;
+    ::chmod(program.path().c_str(), 0777);
+    const std::string folder = program.file("Save");
+    std::filesystem::create_directory(folder);
+    writeBytes(folder + "/Save1.psv", saveFileText(numberedGame(3)));
+    ::chmod(folder.c_str(), 0555);
+    const ChildResult result = inChild([&] {
+        becomePlainUser();
+        const std::string chosen = saveFolder(program.path(), program.file("data"));
+        const bool listed = slotFilled(chosen + "Save1.psv");
+        return chosen + "|" + (listed ? "listed" : "not listed") + "|" +
+               writeSlot(chosen + "Save2.psv", numberedGame(4));
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (result.unavailable) GTEST_SKIP() << "no plain user to become here";
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.text, folder + "/|listed|Permission denied");
+}
+
+// A slot replaced by a named pipe after it was listed: refused at once, not read until some
+// other program writes to it. A watchdog opens the pipe's other end should the read hang.
+TEST(SaveFaults, ASlotThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const std::string slot = folder.file("Save1.psv");
+    ASSERT_EQ(::mkfifo(slot.c_str(), 0600), 0);
+    std::atomic<bool> done{false}, hadToWrite{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (done) return;
+        hadToWrite = true;
+        const int writer = ::open(slot.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    });
+    const SlotRead read = readSlot(slot);
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(hadToWrite) << "the read waited for a writer";
+    EXPECT_FALSE(read.sound());
+    EXPECT_NE(read.problem.find("not a regular file"), std::string::npos) << read.problem;
 }
