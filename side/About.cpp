@@ -2,7 +2,6 @@
 #include "side/About.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,13 +15,13 @@
 #include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/AppIcon.h"
-#include "art/KeyGate.h"
 #include "art/ImageBox.h"
+#include "art/KeyGate.h"
 #include "art/LineControl.h"
 #include "art/Look.h"
 #include "art/Palette.h"
-#include "art/ScreenCentring.h"
 #include "art/PenLine.h"
+#include "art/ScreenCentring.h"
 #include "side/ColourCycle.h"
 
 namespace {
@@ -235,12 +234,16 @@ bool About::dragEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
-            // The system moves the window as it would by a title bar; with no window manager
-            // to do it, the window follows the pointer by itself.
-            QWindow* window = windowHandle();
-            if (window && window->startSystemMove()) return true;
+            // The system moves the window as it would by a title bar, with the left button: it
+            // takes any move it is asked for as a left-button one, which a release of another
+            // button would not end. Otherwise, and with no window manager to do it, the window
+            // follows the pointer by itself.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && startSystemMove()) return true;
+            if (dragging_) return true;  // a second button during a drag
             dragging_ = true;
-            dragOffset_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pos();
+            dragButton_ = mouse->button();
+            dragOffset_ = mouse->globalPosition().toPoint() - pos();
             return true;
         }
         case QEvent::MouseMove:
@@ -249,11 +252,16 @@ bool About::dragEvent(QEvent* event) {
             return true;
         case QEvent::MouseButtonRelease:
             if (!dragging_) return false;
-            dragging_ = false;
+            if (static_cast<QMouseEvent*>(event)->button() == dragButton_) dragging_ = false;
             return true;
         default:
             return false;
     }
+}
+
+bool About::startSystemMove() {
+    QWindow* window = windowHandle();
+    return window && window->startSystemMove();
 }
 
 bool About::closeButtonEvent(QEvent* event) {

@@ -37,6 +37,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Asks the window system to move the window with the pointer, as by a title bar; false
+    // where nobody does it.
+    virtual bool startSystemMove();
 
 private:
     void createControls();
@@ -49,6 +52,7 @@ private:
     bool closePressed_ = false;
     bool linkPressed_ = false;
     bool dragging_ = false;  // moving the window ourselves, where the system would not
+    Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragOffset_;
 
     QPlainTextEdit* Text1 = nullptr;      // the licence

@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 
-// A drop-down list that tells when the player opens its list.
+// A drop-down list in one flat colour, its box and its list alike (its palette's Button
+// colour), where the desktop's style would shade it as a button; it tells when the player
+// opens its list.
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
@@ -13,4 +15,7 @@ public:
 
 signals:
     void listOpened();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -75,6 +75,10 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     close_->setGeometry(twipsRect(3720, 5700, 1560, 405));
     styleButton(holdBest_);
     styleButton(close_);
+    // Only the default button takes Enter, not whichever has the focus.
+    holdBest_->setAutoDefault(false);
+    close_->setAutoDefault(false);
+    close_->setDefault(true);
     connect(holdBest_, &QPushButton::clicked, this, &HintWindow::holdBest);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
@@ -127,8 +131,12 @@ void HintWindow::showHolds() {
             item->setForeground(1, bgr(palette::kPaleGreen));
         }
     }
-    holdBest_->setEnabled(best.mask != heldMask_);
-    holdBest_->setDefault(true);
+    // Enter holds the best, where that changes anything; otherwise it closes.
+    if (best.mask != heldMask_) {
+        holdBest_->setEnabled(true);
+        holdBest_->setDefault(true);
+        holdBest_->setFocus();
+    }
 }
 
 void HintWindow::holdBest() {

@@ -84,14 +84,15 @@ void refreshShortcutItems(const std::array<QAction*, 2>& items) {
 void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* parent) {
     const shortcuts::Folders folders = userShortcutFolders();
     const shortcuts::Program program = thisProgram();
-    if (const auto error = shortcuts::make(index, folders, program)) {
+    const auto error = shortcuts::make(index, folders, program);
+    if (!error && index == shortcuts::kDesktop) {
+        markTrusted(shortcuts::desktopShortcut(folders, program.productName));
+    }
+    // Whatever failed, a launcher that was written greys out its command.
+    refreshShortcutItems(items);
+    if (error) {
         QMessageBox box(QMessageBox::Warning, productName(), QString::fromStdString(*error),
                         QMessageBox::Ok, parent);
         box.exec();
-        return;
     }
-    if (index == shortcuts::kDesktop) {
-        markTrusted(shortcuts::desktopShortcut(folders, program.productName));
-    }
-    refreshShortcutItems(items);
 }

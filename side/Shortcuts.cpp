@@ -160,12 +160,17 @@ std::string programEntry(const Program& program) {
 }
 
 std::string webEntry(const Program& program) {
+    // An application that opens the address in the desktop's browser: menus that read their
+    // entries through GLib list no link entries.
     std::string entry = "[Desktop Entry]\n";
-    entry += "Type=Link\n";
+    entry += "Type=Application\n";
     entry += "Version=1.0\n";
     entry += "Name=" + std::string(kWebName) + "\n";
     entry += "Comment=" + escapeValue(program.productName) + "\n";
-    entry += "URL=" + escapeValue(program.webAddress) + "\n";
+    entry += "Exec=xdg-open " + escapeValue(execArgument(program.webAddress)) + "\n";
+    entry += "Icon=web-browser\n";
+    entry += "Terminal=false\n";
+    entry += "Categories=Game;CardGame;\n";
     return entry;
 }
 
@@ -180,8 +185,8 @@ std::optional<std::string> shellValue(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') return value;
-        if (c == '\\' && i + 1 < text.size() && std::string_view("\"\\$`").find(text[i + 1]) !=
-                                                     std::string_view::npos) {
+        if (c == '\\' && i + 1 < text.size() &&
+            std::string_view("\"\\$`").find(text[i + 1]) != std::string_view::npos) {
             value += text[++i];
         } else {
             value += c;

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/Form2.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "art/ImageBox.h"
+#include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "cards/NumberText.h"
-#include "art/KeyGate.h"
 #include "cards/Standart.h"
 #include "table/Accessible.h"
 
@@ -43,8 +46,19 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     setObjectName("Form2");
     setWindowTitle("Double");
     makeToolWindow(this, 6015, 3630);
-    // Not centred: a fixed place on the screen, beside the card table.
-    setGeometry(twips(5550), twips(285), width(), height());
+    // Not centred: a fixed place on the screen, beside the card table, or as near to it as a
+    // small screen allows (a large scale factor makes screens small). Under Wayland the
+    // compositor places windows, and this place is only asked for.
+    QRect place(twips(5550), twips(285), width(), height());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    setGeometry(place);
     setBackground(this, bgr(palette::kBlack));
     setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, true));

@@ -253,6 +253,34 @@ TEST_F(AboutTest, DraggingTheTitleStripOrTheNameMovesTheWindow) {
     }
 }
 
+// Where a window manager moves windows, it is asked to for the left button only: it takes
+// every such request as a left-button move, which the release of another button never ends.
+TEST_F(AboutTest, OnlyTheLeftButtonAsksTheWindowManagerToMoveTheWindow) {
+    struct ManagedAbout : About {
+        std::vector<QPoint> asked;
+        bool startSystemMove() override {
+            asked.push_back(QCursor::pos());
+            return true;  // the window manager moves it from here on
+        }
+    };
+    auto managed = std::make_unique<ManagedAbout>();
+    managed->show();
+    QWidget* strip = managed->findChild<QWidget*>("Image3");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        const QPoint start = managed->pos();
+        send(strip, QEvent::MouseButtonPress, {5, 5}, button);
+        send(strip, QEvent::MouseMove, {35, 25}, button);
+        send(strip, QEvent::MouseButtonRelease, {35, 25}, button);
+        EXPECT_EQ(managed->pos(), start + QPoint(30, 20)) << "moved by the window itself";
+        send(strip, QEvent::MouseMove, {80, 80});
+        EXPECT_EQ(managed->pos(), start + QPoint(30, 20)) << "and no more after the release";
+    }
+    EXPECT_TRUE(managed->asked.empty());
+    send(strip, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(managed->asked.size(), 1u);
+}
+
 TEST(AboutPictures, SizesSlantsAndPressedLook) {
     for (qreal ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);

@@ -79,6 +79,25 @@ TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
     }
 }
 
+TEST_F(AnalysisWindowsTest, EnterInTheHintHoldsTheBestOnceItIsKnown) {
+    arrange(deck, {10, 23, 1, 15, 29});
+    clickDeal();
+    bool closed = false;
+    whenModalOpens(
+        [&](QWidget* modal) {
+            auto* hint = qobject_cast<HintWindow*>(modal);
+            ASSERT_NE(hint, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([hint] { return hint->ready(); }, 5000));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            closed = !hint->isVisible();
+            if (!closed) hint->close();
+        },
+        "HintWindow");
+    typeKey(Qt::Key_F3);
+    EXPECT_TRUE(closed);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(hold(i)->Holded(), i < 2) << "the Jacks held, " << i;
+}
+
 // After a hand held badly the statistics show it in the log, with the run's figures and the
 // pay table's own.
 TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {

@@ -201,3 +201,18 @@ TEST_F(Form2Test, AKeyActsOnlyOnTheReleaseOfAPressInThisWindow) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->takenAmount(), 200);
 }
+
+// Run at a scale factor too, where the screen is too small for the window's place.
+TEST_F(Form2Test, TheWindowStandsAtItsPlaceOrAsNearAsTheScreenAllows) {
+    auto w = open({6});
+    const QRect room = w->screen()->availableGeometry();
+    const QRect design(370, 19, 401, 242);
+    EXPECT_TRUE(room.contains(w->geometry())) << "its amount and Take coins can be seen";
+    if (room.contains(design)) {
+        EXPECT_EQ(w->geometry(), design);
+    } else {
+        // To a pixel: a scaled place is rounded to the screen's own pixels.
+        EXPECT_NEAR(w->geometry().right(), room.right(), 1) << "as far right as it fits";
+        EXPECT_NEAR(w->y(), design.y(), 1) << "at its height, which fits";
+    }
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -186,4 +187,25 @@ TEST(Form3Timer, TheRealTimerStepsByItself) {
     window.findChild<QTimer*>("Timer1")->setInterval(1);  // no waiting 1.5 s for a tick
     ASSERT_TRUE(shown.wait(2000));
     EXPECT_EQ(shown.at(0).at(0).toInt(), 1);
+}
+
+// The list is light grey, flat, box and open list alike, whatever shading the style gives
+// buttons.
+TEST_F(Form3Test, TheListIsFlatLightGreyOpenOrClosed) {
+    const QColor lightGrey = bgr(0x00E0E0E0);
+    const QImage box = combo()->grab().toImage();
+    // Down the box's middle, left of its text, and along its top inside the frame.
+    for (int y = 2; y < box.height() - 2; ++y) EXPECT_EQ(box.pixelColor(2, y), lightGrey) << y;
+    for (int x = 2; x < box.width() / 2; ++x) EXPECT_EQ(box.pixelColor(x, 2), lightGrey) << x;
+
+    combo()->showPopup();
+    QAbstractItemView* list = combo()->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QImage open = list->viewport()->grab().toImage();
+    const QPoint belowTheItems(open.width() / 2, open.height() - 2);
+    const QPoint besideAnItem(open.width() - 4,
+                              list->visualRect(list->model()->index(3, 0)).center().y());
+    EXPECT_EQ(open.pixelColor(besideAnItem), lightGrey);
+    EXPECT_EQ(open.pixelColor(belowTheItems), lightGrey);
+    combo()->hidePopup();
 }

@@ -116,6 +116,17 @@ TEST_F(ShortcutMenuTest, AFailureIsShownAndLeavesTheCommandsAsTheyWere) {
     }
 }
 
+TEST_F(ShortcutMenuTest, TheMenuCommandGreysOutWhenOnlyTheWebLauncherFails) {
+    QDir().mkpath(menuFolder() + "/Web Site.desktop");  // a folder where the file belongs
+    start();
+    auto said = answerNextMessage(QMessageBox::Ok);
+    item(1)->trigger();
+    ASSERT_TRUE(said->seen);
+    EXPECT_TRUE(said->text.contains("Web Site.desktop")) << said->text.toStdString();
+    EXPECT_TRUE(QFile::exists(menuFolder() + "/orvat Poker.desktop"));
+    EXPECT_FALSE(item(1)->isEnabled()) << "the game's own launcher is there";
+}
+
 TEST(ThisProgram, IsTheRunningExecutable) {
     const shortcuts::Program program = thisProgram();
     EXPECT_EQ(program.productName, ".orvat Poker");

@@ -163,10 +163,14 @@ TEST(DesktopEntry, TheProgramsEntryAndTheWebEntry) {
     EXPECT_EQ(keys(programEntry(installed))["Icon"], "org.example.orvat.poker")
         << "an installed program's icon by its theme name";
 
+    // An application entry, which every menu lists, that opens the address.
     auto web = keys(webEntry(kProgram));
-    EXPECT_EQ(web["Type"], "Link");
-    EXPECT_EQ(web["URL"], "https://orvat.example.org/");
+    EXPECT_EQ(web["Type"], "Application");
+    EXPECT_EQ(web["Exec"], "xdg-open https://orvat.example.org/");
     EXPECT_EQ(web["Name"], "Web Site");
+    Program odd = kProgram;
+    odd.webAddress = "https://orvat.example.org/a b?x=100%";
+    EXPECT_EQ(keys(webEntry(odd))["Exec"], R"(xdg-open "https://orvat.example.org/a b?x=100%%")");
 }
 
 class ShortcutFiles : public ::testing::Test {
