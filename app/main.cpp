@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <random>
-#include <thread>
 
 #include "Version.h"
-#include "app/HeapReserve.h"
 #include "app/HeldKeys.h"
 #include "art/FocusReturn.h"
-#include "art/FontSetup.h"
+#include "art/FontThread.h"
 #include "art/KeyGate.h"
 #include "art/Look.h"
 #include "art/TableStyle.h"
@@ -19,17 +17,7 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
-    // What the start-up adds to the heap before the table is up (from 0.3 MB to 1.8 MB). A
-    // larger reserve would be memory the game never uses.
-    HeapReserve heap(1400 * 1024);
-    // While Qt connects to the display, a second thread makes the reserve's pages present and
-    // reads the font configuration: the few faces the game draws with, not every font on the
-    // system. Qt's text starts after the join. (fontconfig is thread-safe, should a desktop
-    // theme ask it for fonts while Qt starts.)
-    std::thread fonts([&heap] {
-        heap.faultIn();
-        fontsetup::install();
-    });
+    FontThread fonts;
     // The menu bar belongs in the table's window, where its layout puts it, also on desktops
     // that gather menus in a bar of their own; nor does the start wait on the session bus to
     // ask whether the desktop has one.

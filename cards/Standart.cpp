@@ -2,12 +2,11 @@
 #include "cards/Standart.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 #include <stdexcept>
-#include <utility>
 
 #include "art/BackDesigns.h"
 #include "cards/CardCode.h"
-#include "cards/DeckDrawing.h"
 
 namespace {
 // Element names in the deck's drawing: "heart_1" is the Ace, "heart_2" the Two.
@@ -27,8 +26,7 @@ QPixmap blankCard(qreal ratio) {
 }
 }  // namespace
 
-Standart::Standart(qreal devicePixelRatio, QString deckModule)
-    : devicePixelRatio_(devicePixelRatio), deckModule_(std::move(deckModule)) {}
+Standart::Standart(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
 
 const Picture& Standart::Card(int code) {
     if (!isCardCode(code)) throw std::out_of_range("no card with this code");
@@ -44,14 +42,18 @@ const Picture& Standart::Jacket(int design) {
 
 void Standart::loadFaces() {
     // The drawing holds the whole deck; it goes once the faces are rendered.
-    const std::unique_ptr<DeckDrawing> deck = openDeckDrawing(deckModule_);
+    QSvgRenderer deck(QStringLiteral(":/art/faces.svgz"));
     const QRectF bounds(QPointF(0, 0), QSizeF(kCardSize));
     for (int code = 1; code <= kCardCount; ++code) {
         QPixmap pixmap = blankCard(devicePixelRatio_);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (!deck || !deck->render(painter, elementFor(code), bounds)) {
+        const QString element = elementFor(code);
+        if (deck.elementExists(element)) {
+            deck.render(&painter, element, bounds);
+        } else {
             // A missing picture shows as a red cross rather than as an empty place.
+            qWarning("Card faces: the deck has no %s", qPrintable(element));
             painter.fillRect(bounds, Qt::white);
             painter.setPen(QPen(Qt::red, 3));
             painter.drawLine(bounds.topLeft(), bounds.bottomRight());

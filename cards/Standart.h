@@ -10,14 +10,14 @@
 // The picture store: the 52 faces, Card(1) .. Card(52), and five back designs,
 // Jacket(0) .. Jacket(4), each 71 x 96 pixels, rendered once at the screen's device pixel
 // ratio. Each back is drawn at its first use; the faces are rendered from the deck's drawing
-// all together at the first use of any face. A face the drawing lacks shows as a red cross.
+// all together at the first use of any face. A face the drawing lacks shows as a red cross,
+// and says so on the error output.
 class Standart {
 public:
     static constexpr QSize kCardSize{71, 96};
     static constexpr int kBackDesigns = 5;
 
-    // deckModule: the card-face module's file; none, the one installed with the program.
-    explicit Standart(qreal devicePixelRatio = 1.0, QString deckModule = {});
+    explicit Standart(qreal devicePixelRatio = 1.0);
 
     const Picture& Card(int code);
     const Picture& Jacket(int design);
@@ -32,7 +32,6 @@ private:
     void loadBack(int design);
 
     qreal devicePixelRatio_;
-    QString deckModule_;
     bool facesLoaded_ = false;
     std::array<Picture, 52> faces_;
     std::array<Picture, kBackDesigns> backs_;

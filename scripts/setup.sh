@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
+  fonts-droid-fallback
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon openbox
   clang libclang-rt-14-dev

@@ -12,7 +12,6 @@
 #include "art/Look.h"
 #include "art/Palette.h"
 #include "art/ScreenCentring.h"
-#include "art/WaitPointer.h"
 #include "table/Form1.h"
 
 namespace {
@@ -36,7 +35,7 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget
     setBackground(this, bgr(palette::kNearBlack));
     setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, false));
-    setCursor(waitPointer());
+    setCursor(Qt::WaitCursor);
 
     new LineControl(this, "Line1(0)", 0, 1215, 0, 0, palette::kWhite);
     new LineControl(this, "Line1(1)", 0, 1200, 3225, 1200, palette::kGrey);

@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <utility>
 #include <vector>
@@ -109,6 +111,32 @@ TEST(DesignFonts, ArialIsLiberationSansInBothWeights) {
         EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << bold;
         EXPECT_EQ(QFontInfo(font).bold(), bold);
         EXPECT_EQ(font.pixelSize(), 19);
+
+// Text none of the design faces can draw, such as a system error in Chinese in a save's
+// warning, still finds a face on the system (Droid Sans Fallback, installed for the tests),
+// as the program starts its fonts: every glyph is a real one, none the empty box.
+TEST(DesignFonts, TextOutsideTheDesignFacesFindsAFaceOnTheSystem) {
+    const QString chinese = QString::fromUtf8("\u4E2D\u6587");
+    for (const QFont& font : {designFont("Tahoma", 8.25, false), designFont("Tahoma", 8.25, true),
+                              designFont("Arial", 15.75, true)}) {
+        SCOPED_TRACE(font.family().toStdString());
+        QTextLayout layout(chinese, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        ASSERT_FALSE(runs.isEmpty());
+        int glyphs = 0;
+        for (const QGlyphRun& run : runs) {
+            EXPECT_FALSE(run.rawFont().familyName().startsWith("DejaVu"));
+            for (quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0u) << "drawn as the empty box";
+                ++glyphs;
+            }
+        }
+        EXPECT_EQ(glyphs, 2);
+    }
+}
     }
 }
 

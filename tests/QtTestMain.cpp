@@ -6,13 +6,16 @@
 #include <cstdlib>
 
 #include "art/FocusReturn.h"
+#include "art/FontThread.h"
 #include "art/KeyGate.h"
 #include "art/Look.h"
 #include "table/Accessible.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    FontThread fonts;
     QApplication app(argc, argv);
+    fonts.join();
     registerDesignFonts();
     installAccessibleRoles();
     KeyGate::instance();

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <set>
 
 #include "cards/CardCode.h"
-#include "cards/DeckDrawing.h"
 #include "cards/Standart.h"
 
 namespace {
@@ -93,39 +89,4 @@ TEST(Standart, FacesLoadAtFirstUseAndCloseFreesThem) {
     store.close();
     EXPECT_FALSE(store.facesLoaded());
     EXPECT_EQ(store.Card(7).name, QString::fromUtf8("Восьмёрка червей"));
-}
-
-TEST(Standart, TheFaceModuleDrawsNamedElementsOnly) {
-    const std::unique_ptr<DeckDrawing> deck = openDeckDrawing();
-    ASSERT_TRUE(deck) << "the module is found beside the program";
-    QImage image(Standart::kCardSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const QRectF bounds(QPointF(0, 0), QSizeF(Standart::kCardSize));
-    EXPECT_FALSE(deck->render(painter, QStringLiteral("heart_99"), bounds));
-    EXPECT_EQ(image.pixel(35, 48), 0u) << "nothing drawn for a missing element";
-    EXPECT_TRUE(deck->render(painter, QStringLiteral("heart_1"), bounds));
-    painter.end();
-    EXPECT_EQ(qAlpha(image.pixel(35, 48)), 255);
-}
-
-// Without the module, or with a file that is no face module, the game still runs: every face
-// is a red cross on white and keeps its name.
-TEST(Standart, WithoutTheFaceModuleFacesAreRedCrosses) {
-    Dl_info qtCore{};
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &qtCore), 0);
-    const QString noEntryPoint = QFile::decodeName(qtCore.dli_fname);
-    const QString notALibrary = QCoreApplication::applicationFilePath();
-    for (const QString& module :
-         {QStringLiteral("/nonexistent/liborvat-poker-deck.so"), noEntryPoint, notALibrary}) {
-        SCOPED_TRACE(module.toStdString());
-        EXPECT_FALSE(openDeckDrawing(module));
-        Standart store(1.0, module);
-        for (int code : {1, 52}) {
-            const QImage face = store.Card(code).pixmap.toImage();
-            EXPECT_EQ(QColor(face.pixel(35, 48)), QColor(Qt::red)) << code;
-            EXPECT_EQ(QColor(face.pixel(35, 10)), QColor(Qt::white)) << code;
-        }
-        EXPECT_EQ(store.Card(52).name, QString::fromUtf8("Туз пик"));
-    }
 }

@@ -112,9 +112,7 @@ for _ in $(seq 100); do [[ -s $save ]] && break; sleep 0.1; done
 grep -q '^Cash=2000' "$save" || fail "the save does not hold the starting coins: $(cat "$save")"
 [[ ! -e $prefix/bin/Save ]] || fail "a Save folder was made beside the installed program"
 
-# A deal shows the first faces, drawn by the card-face module the installed program loads from
-# its install folder; a module it cannot find or load is reported on its error output.
-[[ -n $(find "$prefix" -name liborvat-poker-deck.so) ]] || fail "the card-face module was not installed"
+# A deal shows the first faces; a face the program cannot draw is reported on its error output.
 xdotool windowfocus --sync "$table"
 xdotool key Return
 sleep 1.5
