@@ -4,10 +4,10 @@
 
 #include "Version.h"
 #include "app/HeldKeys.h"
+#include "art/DesignFonts.h"
 #include "art/FocusReturn.h"
 #include "art/FontThread.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
 #include "art/TableStyle.h"
 #include "cards/Deck.h"
 #include "cards/Standart.h"

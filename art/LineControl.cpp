@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "art/Look.h"
+#include "art/Palette.h"
+#include "art/Twips.h"
 
 LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
                          std::uint32_t colourBgr)

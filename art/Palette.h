@@ -2,7 +2,13 @@
 // The colours of the windows, written &H00BBGGRR as the designs give them (see bgr()).
 #pragma once
 
+#include <QColor>
 #include <cstdint>
+
+// A colour written &H00BBGGRR.
+inline QColor bgr(std::uint32_t value) {
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
 
 namespace palette {
 inline constexpr std::uint32_t kBlack = 0x00000000;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/Look.h"
+#include "art/DesignFonts.h"
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"

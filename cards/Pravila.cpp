@@ -3,9 +3,12 @@
 
 #include <QLabel>
 
+#include "art/DesignFonts.h"
+#include "art/LabelFit.h"
 #include "art/LineControl.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "cards/NumberText.h"
 
 namespace {

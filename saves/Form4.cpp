@@ -14,10 +14,14 @@
 #include <QTimer>
 
 #include "Version.h"
+#include "art/DesignFonts.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ProductName.h"
 #include "art/ScreenCentring.h"
+#include "art/ToolWindow.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "saves/ProfileFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"

@@ -15,13 +15,16 @@
 #include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/AppIcon.h"
+#include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
 #include "art/LineControl.h"
-#include "art/Look.h"
 #include "art/Palette.h"
 #include "art/PenLine.h"
+#include "art/ProductName.h"
 #include "art/ScreenCentring.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "side/ColourCycle.h"
 
 namespace {

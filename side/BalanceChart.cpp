@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "art/Look.h"
+#include "art/DesignFonts.h"
 #include "art/Palette.h"
 
 BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent) {

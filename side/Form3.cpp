@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
+#include "art/LabelFit.h"
 #include "art/Palette.h"
 #include "art/ScreenCentring.h"
+#include "art/ToolWindow.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"

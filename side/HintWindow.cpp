@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "art/DesignFonts.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ToolWindow.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "cards/CardText.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 
 #include "Version.h"
-#include "art/Look.h"
+#include "art/ProductName.h"
 
 namespace {
 constexpr int kToolTimeoutMs = 3000;

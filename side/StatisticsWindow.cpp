@@ -6,9 +6,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "art/DesignFonts.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ToolWindow.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "cards/CardText.h"
 #include "side/BalanceChart.h"
 

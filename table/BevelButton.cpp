@@ -4,9 +4,11 @@
 #include <QLabel>
 
 #include "art/ClickArea.h"
+#include "art/DesignFonts.h"
 #include "art/LineControl.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 
 using namespace palette;
 

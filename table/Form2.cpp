@@ -8,10 +8,14 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
+#include "art/LabelFit.h"
 #include "art/Palette.h"
+#include "art/ToolWindow.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "cards/NumberText.h"
 #include "cards/Standart.h"
 #include "table/Accessible.h"

@@ -7,11 +7,15 @@
 #include <QWindow>
 
 #include "Version.h"
+#include "art/DesignFonts.h"
 #include "art/FocusReturn.h"
+#include "art/LabelFit.h"
 #include "art/LineControl.h"
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/ProductName.h"
 #include "art/ScreenCentring.h"
+#include "art/Twips.h"
+#include "art/WidgetColours.h"
 #include "table/Form1.h"
 
 namespace {

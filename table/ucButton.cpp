@@ -3,8 +3,8 @@
 
 #include <QAccessible>
 
-#include "art/Look.h"
 #include "art/Palette.h"
+#include "art/WidgetColours.h"
 
 ucButton::ucButton(QWidget* parent)
     : BevelButton(parent, {1335, QStringLiteral("Hold"), 9.75, {457, 127}, {472, 142}, 495}) {

@@ -12,6 +12,8 @@
 #include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/ImageBox.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "side/About.h"
 #include "side/ColourCycle.h"
 

@@ -10,6 +10,8 @@
 #include "UiHelpers.h"
 #include "art/ClickArea.h"
 #include "art/LineControl.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "table/ucButton.h"
 #include "table/ucDeal.h"
 

@@ -6,7 +6,9 @@
 
 #include "TableFixture.h"
 #include "Version.h"
-#include "art/Look.h"
+#include "art/DesignFonts.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "table/StartingForm.h"
 
 using Form1Test = TableFixture;

@@ -9,6 +9,8 @@
 #include "TestDoubles.h"
 #include "UiHelpers.h"
 #include "art/ImageBox.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "cards/Deck.h"
 #include "cards/Standart.h"
 #include "table/Form2.h"

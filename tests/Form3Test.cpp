@@ -11,6 +11,8 @@
 
 #include "UiHelpers.h"
 #include "art/ImageBox.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/Form3.h"

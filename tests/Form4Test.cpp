@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include "TableFixture.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "cards/NumberText.h"
 #include "saves/Form4.h"
 #include "saves/SaveFolder.h"

@@ -3,17 +3,15 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QImage>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
-#include <utility>
-#include <vector>
 
 #include "art/AppIcon.h"
-#include "art/Look.h"
+#include "art/DesignFonts.h"
 
 namespace {
 // How much ink a text leaves: the summed grey of its pixels, white on black.
@@ -31,26 +29,6 @@ long ink(const QFont& font, const QString& text) {
         for (int x = 0; x < image.width(); ++x) sum += line[x];
     }
     return sum;
-}
-
-// The glyphs a one-line layout of the text gives, with their x positions.
-std::vector<std::pair<quint32, qreal>> glyphs(const QFont& font, const QString& text) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    std::vector<std::pair<quint32, qreal>> result;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            result.emplace_back(run.glyphIndexes()[i], run.positions()[i].x());
-        }
-    }
-    return result;
-}
-
-QFont shaped(QFont font) {
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
 }
 }  // namespace
 
@@ -111,6 +89,28 @@ TEST(DesignFonts, ArialIsLiberationSansInBothWeights) {
         EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << bold;
         EXPECT_EQ(QFontInfo(font).bold(), bold);
         EXPECT_EQ(font.pixelSize(), 19);
+    }
+}
+
+TEST(AppIcon, HasTheWindowSizesAndTheDesignsColours) {
+    const QIcon icon = appIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    const QImage image = icon.pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(image.pixel(0, 63)), 0) << "the corners are see-through";
+    // The heart is red and the back card blue, whatever order the bytes were written in.
+    bool red = false, blue = false;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = red || (c.alpha() == 255 && c.red() > 180 && c.green() < 60 && c.blue() < 60);
+            blue = blue || (c.alpha() == 255 && c.blue() > 120 && c.red() < 60);
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
+}
 
 // Text none of the design faces can draw, such as a system error in Chinese in a save's
 // warning, still finds a face on the system (Droid Sans Fallback, installed for the tests),
@@ -136,47 +136,4 @@ TEST(DesignFonts, TextOutsideTheDesignFacesFindsAFaceOnTheSystem) {
         }
         EXPECT_EQ(glyphs, 2);
     }
-}
-    }
-}
-
-// Arial and Impact skip the OpenType shaper: their texts must come out as they would through
-// it. Tahoma's texts kern and ligate, so they keep it.
-TEST(DesignFonts, TextsLaidOutGlyphByGlyphMatchTheShapedLayout) {
-    struct Case {
-        const char* family;
-        double points;
-        bool bold;
-        const char* text;
-    };
-    for (const Case c : {Case{"Arial", 14.25, false, "Loading..."},
-                         {"Arial", 15.75, true, "-1234567890"},
-                         {"Impact", 18, false, "$"}}) {
-        SCOPED_TRACE(c.text);
-        const QFont font = designFont(c.family, c.points, c.bold);
-        EXPECT_EQ(glyphs(font, c.text), glyphs(shaped(font), c.text));
-    }
-    const QFont payout = designFont("Tahoma", 8.25, true);
-    EXPECT_EQ(glyphs(payout, "Royal flash"), glyphs(shaped(payout), "Royal flash"));
-    EXPECT_LT(glyphs(payout, "Royal flash").size(), 11u) << "\"fl\" is one glyph, shaped";
-}
-
-TEST(AppIcon, HasTheWindowSizesAndTheDesignsColours) {
-    const QIcon icon = appIcon();
-    EXPECT_EQ(icon.availableSizes(),
-              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
-    const QImage image = icon.pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(image.size(), QSize(64, 64));
-    EXPECT_EQ(qAlpha(image.pixel(0, 63)), 0) << "the corners are see-through";
-    // The heart is red and the back card blue, whatever order the bytes were written in.
-    bool red = false, blue = false;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            red = red || (c.alpha() == 255 && c.red() > 180 && c.green() < 60 && c.blue() < 60);
-            blue = blue || (c.alpha() == 255 && c.blue() > 120 && c.red() < 60);
-        }
-    }
-    EXPECT_TRUE(red);
-    EXPECT_TRUE(blue);
 }

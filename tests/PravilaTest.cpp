@@ -5,7 +5,10 @@
 #include <QLabel>
 
 #include "UiHelpers.h"
+#include "art/DesignFonts.h"
 #include "art/LineControl.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "cards/Pravila.h"
 
 namespace {

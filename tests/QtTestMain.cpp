@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "art/DesignFonts.h"
 #include "art/FocusReturn.h"
 #include "art/FontThread.h"
 #include "art/KeyGate.h"
-#include "art/Look.h"
 #include "table/Accessible.h"
 
 int main(int argc, char** argv) {

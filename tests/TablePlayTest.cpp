@@ -7,7 +7,8 @@
 #include <array>
 
 #include "TableFixture.h"
-#include "art/Look.h"
+#include "art/Palette.h"
+#include "art/WidgetColours.h"
 #include "table/Form2.h"
 
 namespace {

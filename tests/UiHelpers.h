@@ -31,8 +31,6 @@ inline void doubleClick(QWidget* widget) {
     QTest::mouseDClick(widget, Qt::LeftButton);
 }
 
-#include "art/Look.h"
-
 // Acts on the next modal window (of this class, when one is named) once it is up; the test
 // fails if none comes within 2 s. Queue it before the command that opens the window.
 inline void whenModalOpens(std::function<void(QWidget*)> action, const char* className = nullptr) {
