@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/DesignFonts.h"
+#include "art/WindowSetUp.h"
 #include "cards/Deck.h"
+#include "cards/PlayRecord.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
 #include "table/Form1.h"
@@ -31,7 +32,8 @@ struct Table {
     Deck deck;
     Standart pictures{1.0};
     HandPlay play{deck, random, clock};
-    Form1 form{{random, clock, deck, pictures}, play};
+    PlayRecord record;
+    Form1 form{{random, clock, deck, pictures}, play, record};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand
@@ -65,15 +67,16 @@ void TableConstruction(benchmark::State& state) {
     Deck deck;
     Standart pictures{1.0};
     HandPlay play{deck, random, clock};
+    PlayRecord record;
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures}, play};
+        Form1 form{{random, clock, deck, pictures}, play, record};
         benchmark::DoNotOptimize(form.winId());
     }
 }
 BENCHMARK(TableConstruction)->Unit(benchmark::kMicrosecond);
 
 // Times the deal or the draw of a hand, each with the repaint it causes.
-void Hand(benchmark::State& state, bool timeTheDraw) {
+void PlayHand(benchmark::State& state, bool timeTheDraw) {
     Table table;
     HandPlay& play = table.form.play();
     for (auto _ : state) {
@@ -99,14 +102,15 @@ void Hand(benchmark::State& state, bool timeTheDraw) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setUpBeforeApplication();
     QApplication app(argc, argv);
-    registerDesignFonts();
+    setUpWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("DealWithRepaint", [](benchmark::State& s) {
-        Hand(s, false);
+        PlayHand(s, false);
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DrawWithScoringAndRepaint", [](benchmark::State& s) {
-        Hand(s, true);
+        PlayHand(s, true);
     })->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

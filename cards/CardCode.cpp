@@ -40,3 +40,10 @@ std::string_view cardEnglishName(int code) {
     static const Names names = buildNames(kEnglishRanks, kEnglishSuits, " of ");
     return lookUp(names, code);
 }
+
+std::string cardAccessibleName(int code, bool held) {
+    const std::string_view english = cardEnglishName(code);
+    std::string name = english.empty() ? std::string("Face down card") : std::string(english);
+    if (held) name += ", held";
+    return name;
+}

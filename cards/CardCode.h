@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 using CardCode = std::uint8_t;
@@ -23,3 +24,6 @@ std::string_view cardName(int code);
 // The card's English name, as the player hears it from a screen reader ("Two of hearts" for
 // code 1). Empty for a value that is not a card code.
 std::string_view cardEnglishName(int code);
+// A card as a screen reader names it: its English name face up ("Queen of hearts"), "Face down
+// card" for a value that is no card, and ", held" after either when the card is held.
+std::string cardAccessibleName(int code, bool held = false);

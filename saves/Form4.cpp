@@ -23,9 +23,9 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "saves/ProfileFile.h"
+#include "saves/SavableGame.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
-#include "table/HandPlay.h"
 
 namespace {
 const QString kSaveCaption = QStringLiteral("Save game");
@@ -48,8 +48,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 }
 }  // namespace
 
-Form4::Form4(HandPlay& play, const QString& savePath, QWidget* parent)
-    : QDialog(parent), play_(play) {
+Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
+    : QDialog(parent), game_(game) {
     setObjectName("Form4");
     setWindowTitle("Form4");
     makeToolWindow(this, 4095, 2580);
@@ -153,7 +153,7 @@ void Form4::List1_Click() {
 
 void Form4::Command1_Click() {
     if (Text1->text().isEmpty()) {
-        play_.GameChanged = false;
+        game_.markUnchanged();
         return;
     }
     if (saving()) {
@@ -161,7 +161,7 @@ void Form4::Command1_Click() {
     } else if (windowTitle() == kLoadCaption) {
         LoadSlot();
     } else {
-        play_.GameChanged = false;
+        game_.markUnchanged();
     }
 }
 
@@ -172,12 +172,12 @@ void Form4::SaveSlot() {
         QMessageBox ask(QMessageBox::Question, productName(), "Resave this slot?",
                         QMessageBox::Yes | QMessageBox::No, this);
         if (ask.exec() != QMessageBox::Yes) {
-            play_.GameChanged = false;
+            game_.markUnchanged();
             return;
         }
     }
     // The old game stays in its slot until the new one is written whole.
-    const std::string reason = writeSlot(file, play_.storedGame());
+    const std::string reason = writeSlot(file, game_.storedGame());
     if (!reason.empty()) {
         // GameChanged stays as it was: closing the program still offers to save.
         warn(QStringLiteral("Slot %1 could not be saved in %2")
@@ -185,18 +185,18 @@ void Form4::SaveSlot() {
              reason);
         return;
     }
-    play_.GameChanged = false;
+    game_.markUnchanged();
     accept();
 }
 
 void Form4::LoadSlot() {
     const SlotRead read = readSlot(localPath(slotFile(chosenSlot())));
-    if (!read.sound() || !play_.restore(read.game)) {
+    if (!read.sound() || !game_.restore(read.game)) {
         warn(QStringLiteral("Slot %1 could not be loaded").arg(Text1->text()),
              read.sound() ? "the game in it does not fit the table" : read.problem);
         return;
     }
-    play_.GameChanged = false;
+    game_.markUnchanged();
     accept();
 }
 

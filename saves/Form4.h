@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class HandPlay;
+class SavableGame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class Form4 : public QDialog {
     Q_OBJECT
 public:
     // savePath: the folder of the slots, ending in a separator; empty for the usual one.
-    Form4(HandPlay& play, const QString& savePath, QWidget* parent = nullptr);
+    Form4(SavableGame& game, const QString& savePath, QWidget* parent = nullptr);
 
     // Where the slot files are, ending in a separator.
     const QString& SavePath() const { return SavePath_; }
@@ -34,7 +34,7 @@ private:
     int chosenSlot() const;
     void warn(const QString& what, const std::string& reason);
 
-    HandPlay& play_;
+    SavableGame& game_;
     QString SavePath_;
 
     QLineEdit* Text1 = nullptr;       // the name of the chosen slot

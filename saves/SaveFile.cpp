@@ -29,7 +29,7 @@ SlotRead readCommonKeys(const ProfileText& text) {
     const std::string position = text.value(kSection, "CurrentCard", "1");
     const auto current = wholeNumber(position, 1, kCardCount + 1);
     if (!current) {
-        read.problem = "CurrentCard \"" + position + "\" is not a deck position from 1 to 53";
+        read.problem = "CurrentCard " + quoted(position) + " is not a deck position from 1 to 53";
     } else {
         read.game.currentCard = *current;
     }
@@ -93,7 +93,7 @@ SlotRead LoadSlotV1(const ProfileText& text) {
         const std::string value = text.value(kSection, key, "0");
         const auto code = wholeNumber(value, 1, kCardCount);
         if (!code) {
-            read.problem = key + " \"" + value + "\" is not a card from 1 to 52";
+            read.problem = key + " " + quoted(value) + " is not a card from 1 to 52";
             return read;
         }
         deck[p - 1] = *code;
@@ -125,7 +125,7 @@ SlotRead readSlot(const std::string& path) {
     const std::string version = text.value(kSection, "Version", "1.1");
     if (version == "1.1") return LoadSlotV11(text);
     if (version == "1") return LoadSlotV1(text);
-    read.problem = "the file is of version \"" + version + "\", which this program cannot read";
+    read.problem = "the file is of version " + quoted(version) + ", which this program cannot read";
     return read;
 }
 

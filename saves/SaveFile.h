@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "table/StoredGame.h"
+#include "saves/StoredGame.h"
 
 class ProfileText;
 

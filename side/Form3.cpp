@@ -14,10 +14,10 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/CardCode.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"
-#include "table/Accessible.h"
 
 namespace {
 // The list runs from the lowest combination up, each with a hand that makes it (a pair of
@@ -102,7 +102,7 @@ void Form3::ShowExample(int index) {
     fitRight(Label1, twips(kLabelRightEdge));
     for (int i = 0; i < 5; ++i) {
         imgCard[i]->setPicture(pictures_.Card(example.cards[i]));
-        imgCard[i]->setAccessibleName(cardAccessibleName(example.cards[i]));
+        imgCard[i]->setAccessibleName(QString::fromStdString(cardAccessibleName(example.cards[i])));
     }
     NextExample_ = static_cast<std::uint8_t>((index + 1) % kExamples);
     emit exampleShown(index);

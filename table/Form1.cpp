@@ -18,13 +18,13 @@
 #include "art/ProductName.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/CardCode.h"
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
-#include "table/Accessible.h"
 #include "table/BetBox.h"
 #include "table/Form2.h"
 #include "table/ucButton.h"
@@ -50,8 +50,9 @@ int holdPositionOfKey(const QKeyEvent* event) {
 
 }  // namespace
 
-Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
-    : QMainWindow(parent), services_(services), play_(play) {
+Form1::Form1(const GameServices& services, HandPlay& play, const PlayRecord& record,
+             QWidget* parent)
+    : QMainWindow(parent), services_(services), play_(play), record_(record) {
     setObjectName("Form1");
     setWindowTitle(productName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,8 +72,6 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     createMenus();
     menuBar()->setAccessibleName("Menu bar");
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
-    record_ = std::make_unique<PlayRecord>();
-    play_.setRecord(record_.get());
     showBalance(play_.balance());
     showBet(play_.bet());
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
@@ -99,7 +98,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, QWidget* parent)
     ucDeal1->setFocus();
 }
 
-Form1::~Form1() { play_.setRecord(nullptr); }
+Form1::~Form1() { play_.detach(); }
 
 void Form1::createControls() {
     QWidget* client = centralWidget();
@@ -192,8 +191,8 @@ void Form1::dealClicked() {
 }
 
 void Form1::describeCard(int position) {
-    imgCard[position]->setAccessibleName(cardAccessibleName(
-        shownCodes_[position], ucButton1[position] && ucButton1[position]->Holded()));
+    imgCard[position]->setAccessibleName(QString::fromStdString(cardAccessibleName(
+        shownCodes_[position], ucButton1[position] && ucButton1[position]->Holded())));
 }
 
 void Form1::Timer1_Timer() {

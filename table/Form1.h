@@ -30,8 +30,10 @@ public:
     static constexpr int kClientWidthTwips = 8295;
     static constexpr int kClientHeightTwips = 5415;
 
-    // The window shows the game that the play of a hand keeps; the play outlives it.
-    Form1(const GameServices& services, HandPlay& play, QWidget* parent = nullptr);
+    // The window shows the game that the play of a hand keeps, and the record of the run for
+    // the statistics; both outlive it.
+    Form1(const GameServices& services, HandPlay& play, const PlayRecord& record,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     // The shuffle: a new deck, every back of the stack shown, the five cards face down.
@@ -41,7 +43,7 @@ public:
 
     HandPlay& play() { return play_; }
     // The hands of this run, for the statistics window.
-    const PlayRecord& record() const { return *record_; }
+    const PlayRecord& record() const { return record_; }
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
@@ -95,7 +97,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    std::unique_ptr<PlayRecord> record_;
+    const PlayRecord& record_;
     // The pay table's figures, once the statistics window has worked them out.
     std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;

@@ -85,7 +85,7 @@ void Form1::holdOnly(int mask) {
 }
 
 void Form1::openStatistics() {
-    StatisticsWindow statistics(*record_, tableReturn_.get(), this);
+    StatisticsWindow statistics(record_, tableReturn_.get(), this);
     statistics.exec();
     if (!tableReturn_ && statistics.tableReady()) {
         tableReturn_ = std::make_unique<TableReturnResult>(statistics.table());

@@ -16,9 +16,9 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/CardCode.h"
 #include "cards/NumberText.h"
 #include "cards/Standart.h"
-#include "table/Accessible.h"
 
 namespace {
 constexpr int kAmountRightEdge = 5535 + 360;
@@ -69,7 +69,7 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
 
     Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
     Image1[0]->setPicture(back);
-    Image1[0]->setAccessibleName(cardAccessibleName(0));
+    Image1[0]->setAccessibleName(QString::fromStdString(cardAccessibleName(0)));
     Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, palette::kPaleGreen);
     fitRight(Label2, twips(kWonRightEdge));
     Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, palette::kWhite);
@@ -116,7 +116,7 @@ void Form2::showGame() {
         const CardCode code = game_.revealed(n);
         if (code != 0) {
             Image1[n]->setPicture(services_.pictures.Card(code));
-            Image1[n]->setAccessibleName(cardAccessibleName(code));
+            Image1[n]->setAccessibleName(QString::fromStdString(cardAccessibleName(code)));
         }
         Image1[n]->setVisible(code != 0);
     }

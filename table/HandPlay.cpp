@@ -22,6 +22,12 @@ void HandPlay::attach(PayoutTable& table, TableView& view) {
     view_ = &view;
 }
 
+void HandPlay::detach() {
+    ownTable_.Cost(numberOr0(bet_));
+    table_ = &ownTable_;
+    view_ = &unseen_;
+}
+
 void HandPlay::sMix() {
     deck_.shuffle(random_, clock_, [this](int position) {
         if (position <= kStackBacks) view_->setBackVisible(position, true);

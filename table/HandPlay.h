@@ -5,9 +5,12 @@
 #include <string>
 
 #include "cards/Deck.h"
+#include "cards/PayoutAmounts.h"
 #include "cards/PayoutTable.h"
-#include "table/StoredGame.h"
+#include "saves/SavableGame.h"
+#include "saves/StoredGame.h"
 #include "table/TableView.h"
+#include "table/UnseenView.h"
 
 inline constexpr int kHandSize = 5;
 
@@ -16,7 +19,7 @@ class PlayRecord;
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
 // the pause after a hand, New game and the close question. The main window forwards the
 // player's input here and shows what the view calls tell it.
-class HandPlay {
+class HandPlay : public SavableGame {
 public:
     static constexpr const char* kStartingBalance = "2000";
     static constexpr int kHighestBet = 100;
@@ -28,12 +31,17 @@ public:
     // game can get there).
     static constexpr int kCardsForAHand = 10;
 
-    // The play lives for the whole run; the card table attaches itself once it is up.
+    // The play lives for the whole run; the card table attaches itself once it is up, and
+    // detaches itself when it goes.
     HandPlay(Deck& deck, RandomSource& random, const Clock& clock);
     HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
              TableView& view);
+    HandPlay(const HandPlay&) = delete;
+    HandPlay& operator=(const HandPlay&) = delete;
     // The payout table and the view that show this game from now on.
     void attach(PayoutTable& table, TableView& view);
+    // No window shows the game any more: a payout table of its own keeps the amounts.
+    void detach();
     // Where each deal and draw is written down from now on; nullptr for nowhere.
     void setRecord(PlayRecord* record) { record_ = record; }
 
@@ -75,11 +83,12 @@ public:
     std::array<CardCode, kHandSize> cardsShown() const;
 
     // The game as it stands, to be kept.
-    StoredGame storedGame() const;
+    StoredGame storedGame() const override;
     // Takes a kept game back, in this order: the balance, the bet with its validation, the
     // deck position, the deck (or a shuffle when the game holds none), the stack of backs.
     // A game with a problem() is refused and changes nothing. GameChanged is left alone.
-    bool restore(const StoredGame& game);
+    bool restore(const StoredGame& game) override;
+    void markUnchanged() override { GameChanged = false; }
 
 private:
     void deal();
@@ -98,8 +107,10 @@ private:
     Deck& deck_;
     RandomSource& random_;
     const Clock& clock_;
-    PayoutTable* table_ = nullptr;
-    TableView* view_ = nullptr;
+    PayoutAmounts ownTable_;
+    UnseenView unseen_;
+    PayoutTable* table_ = &ownTable_;
+    TableView* view_ = &unseen_;
     PlayRecord* record_ = nullptr;
 
     std::string balance_ = kStartingBalance;

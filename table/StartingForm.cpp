@@ -29,10 +29,12 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-StartingForm::StartingForm(const GameServices& services, HandPlay& play, QWidget* parent)
+StartingForm::StartingForm(const GameServices& services, HandPlay& play, const PlayRecord& record,
+                           QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       services_(services),
-      play_(play) {
+      play_(play),
+      record_(record) {
     setObjectName("StartingForm");
     setWindowTitle("Loading");
     setFixedSize(twips(3225), twips(1215));
@@ -94,7 +96,7 @@ void StartingForm::Timer1_Timer() {
 }
 
 void StartingForm::showTable() {
-    table_ = new Form1(services_, play_);
+    table_ = new Form1(services_, play_, record_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
     ScreenCentring::apply(table_);

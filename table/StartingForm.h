@@ -7,6 +7,7 @@
 
 class Form1;
 class HandPlay;
+class PlayRecord;
 class QLabel;
 class QTimer;
 
@@ -16,7 +17,9 @@ class QTimer;
 class StartingForm : public QWidget {
     Q_OBJECT
 public:
-    StartingForm(const GameServices& services, HandPlay& play, QWidget* parent = nullptr);
+    // The card table it brings up shows this play of a hand and, in its statistics, this record.
+    StartingForm(const GameServices& services, HandPlay& play, const PlayRecord& record,
+                 QWidget* parent = nullptr);
 
 signals:
     // The splash has been drawn; the card table is built right after.
@@ -36,6 +39,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
+    const PlayRecord& record_;
     Form1* table_ = nullptr;
     bool drawn_ = false;       // the splash has been drawn once
     bool tableDue_ = false;    // the timer ticked before that

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/BevelButton.h"
+#include "art/BevelButton.h"
 
 // The wide Deal button. It looks pressed while the mouse button is down on it, and while the
 // handler of a Click raised by the Enter key runs.

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "TableFixture.h"
-#include "table/Accessible.h"
+#include "cards/CardCode.h"
 #include "table/Form2.h"
 
 namespace {

@@ -146,7 +146,8 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         Deck deck;
         Standart pictures;
         HandPlay play(deck, random, clock);
-        Form1 form({random, clock, deck, pictures}, play);
+        PlayRecord record;
+        Form1 form({random, clock, deck, pictures}, play, record);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -183,7 +184,8 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     Deck deck;
     Standart pictures;
     HandPlay play(deck, random, clock);
-    auto* splash = new StartingForm({random, clock, deck, pictures}, play);
+    PlayRecord record;
+    auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -244,7 +246,7 @@ TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
     QApplication::processEvents();
     EXPECT_EQ(play.balance(), "2000");
     // The play goes on under a new window, and the bet typed is validated before it is taken.
-    form = std::make_unique<Form1>(services, play);
+    form = std::make_unique<Form1>(services, play, record);
     play.dealClicked();
     EXPECT_FALSE(play.WaitingForDeal());
     EXPECT_EQ(play.balance(), "1900");
@@ -273,4 +275,26 @@ TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
         EXPECT_EQ(play.bet(), "100");
         form.reset();
     }
+}
+
+// The play outlives its window: once the window is gone, it shows to no one, and plays on
+// with amounts of its own instead of the freed window's.
+TEST_F(Form1Test, ThePlayGoesOnWhenItsWindowIsGone) {
+    arrange(deck, {10, 23, 1, 15, 29});  // a pair of Jacks, whatever is drawn
+    clickDeal();
+    clickHold(0);
+    clickHold(1);
+    form.reset();
+    play.dealClicked();
+    EXPECT_TRUE(play.WaitingForDeal());
+    EXPECT_EQ(play.balance(), "2000") << "the bet back";
+    play.pauseEnded();
+    StoredGame kept;
+    kept.balance = "1500";
+    kept.bet = "7";
+    ASSERT_TRUE(play.restore(kept));
+    EXPECT_EQ(play.bet(), "7");
+    arrangeNoWin(deck);
+    play.dealClicked();
+    EXPECT_EQ(play.balance(), "1493");
 }

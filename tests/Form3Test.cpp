@@ -13,10 +13,10 @@
 #include "art/ImageBox.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
+#include "cards/CardCode.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/Form3.h"
-#include "table/Accessible.h"
 
 namespace {
 // The example of each list entry: its name, multiplier and cards, lowest combination first.
@@ -62,7 +62,7 @@ protected:
         EXPECT_EQ(multiplier()->text(), QString::fromUtf8(e.multiplier));
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(card(i)->picture().name, pictures.Card(e.cards[i]).name) << i;
-            EXPECT_EQ(card(i)->accessibleName(), cardAccessibleName(e.cards[i])) << i;
+            EXPECT_EQ(card(i)->accessibleName().toStdString(), cardAccessibleName(e.cards[i])) << i;
         }
     }
     // Indices ShowExample showed since the last call.

@@ -30,6 +30,7 @@
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
 #include "cards/NumberText.h"
+#include "cards/PlayRecord.h"
 #include "cards/Standart.h"
 #include "saves/Form4.h"
 #include "saves/SaveFile.h"
@@ -71,7 +72,8 @@ struct Events {
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
         : services{random, clock, deck, pictures}, play{deck, random, clock} {
-        form = std::make_unique<Form1>(services, play);
+        play.setRecord(&record);
+        form = std::make_unique<Form1>(services, play, record);
         form->setSavePath(saves);
         form->show();
         form->activateWindow();
@@ -83,6 +85,7 @@ struct Program {
     Standart pictures{1.0};
     GameServices services;
     HandPlay play;
+    PlayRecord record;
     std::unique_ptr<Form1> form;
 };
 

@@ -171,6 +171,8 @@ TEST(SaveFile, DamagedFilesAreRefused) {
         {"Cash below 0", "[Poker]\r\nCash=-5\r\n", "balance \"-5\" is not a whole number"},
         {"Cash not whole", "[Poker]\r\nCash=50.25\r\n", "balance"},
         {"Cash past 2^53", "[Poker]\r\nCash=9007199254740994\r\n", "balance"},
+        {"Cash of 200 digits, shown cut", "[Poker]\r\nCash=" + std::string(200, '9') + "\r\n",
+         "balance \"999999999999999999999999...\" is not"},
         {"Rate not whole", "[Poker]\r\nRate=2.5\r\n", "bet \"2.5\""},
         {"CurrentCard 0", "[Poker]\r\nCurrentCard=0\r\n", "CurrentCard"},
         {"CurrentCard 99", "[Poker]\r\nCurrentCard=99\r\n", "CurrentCard"},

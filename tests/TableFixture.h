@@ -15,6 +15,7 @@
 #include "art/ClickArea.h"
 #include "art/ImageBox.h"
 #include "cards/Deck.h"
+#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
 #include "table/Form1.h"
@@ -24,7 +25,8 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(services, play);
+        play.setRecord(&record);
+        form = std::make_unique<Form1>(services, play, record);
         form->setSavePath(saveFolder.path() + "/");
         form->show();
         form->activateWindow();
@@ -81,5 +83,6 @@ protected:
     Standart pictures{1.0};
     GameServices services{random, clock, deck, pictures};
     HandPlay play{deck, random, clock};  // outlives the window, as in the program
+    PlayRecord record;
     std::unique_ptr<Form1> form;
 };

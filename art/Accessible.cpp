@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/Accessible.h"
+#include "art/Accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "art/BevelButton.h"
 #include "art/ImageBox.h"
-#include "cards/CardCode.h"
-#include "table/BevelButton.h"
-#include "table/ucButton.h"
 
 namespace {
 // The caption, the bevel and the click area inside are one button to the reader.
@@ -23,10 +21,8 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const auto* hold = qobject_cast<const ucButton*>(button())) {
-            s.checkable = true;
-            s.checked = hold->Holded();
-        }
+        s.checkable = button()->checkable();
+        s.checked = button()->checked();
         s.pressed = button()->looksPressed();
         return s;
     }
@@ -56,14 +52,6 @@ QAccessibleInterface* gameControls(const QString&, QObject* object) {
     return nullptr;
 }
 }  // namespace
-
-QString cardAccessibleName(int code, bool held) {
-    const std::string_view english = cardEnglishName(code);
-    QString name = english.empty() ? QStringLiteral("Face down card")
-                                   : QString::fromLatin1(english.data(), qsizetype(english.size()));
-    if (held) name += QStringLiteral(", held");
-    return name;
-}
 
 void installAccessibleRoles() {
     static bool installed = false;

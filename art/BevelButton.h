@@ -32,6 +32,9 @@ public:
     void Enabled(bool New_Enabled);
 
     bool looksPressed() const { return pressedLook_; }
+    // A button that holds something reads as a checkable one, checked while it holds it.
+    virtual bool checkable() const { return false; }
+    virtual bool checked() const { return false; }
     QLabel* caption() const { return Label1; }
 
 signals:

@@ -4,12 +4,17 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cards/CardCode.h"
 
 // A game as it is kept between runs: the balance and the bet as their texts, the deck order
 // and the position of the next card. The hand on the table, the holds and the back design are
 // not part of it.
+// A value read from a file, in quotes, as a message shows it: cut after 24 characters, so a
+// damaged file's long value cannot stretch the message box across the screen.
+std::string quoted(std::string_view value);
+
 struct StoredGame {
     std::string balance = "2000";
     std::string bet = "1";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/StoredGame.h"
+#include "saves/StoredGame.h"
 
 #include "cards/NumberText.h"
 
@@ -16,15 +16,21 @@ bool wholeCoins(const std::string& text) {
 }
 }  // namespace
 
+std::string quoted(std::string_view value) {
+    constexpr std::size_t kShown = 24;
+    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
+    return "\"" + std::string(value.substr(0, kShown)) + "...\"";
+}
+
 std::string StoredGame::problem() const {
     if (!wholeCoins(balance)) {
-        return "the balance \"" + balance + "\" is not a whole number of coins from 0 to " +
+        return "the balance " + quoted(balance) + " is not a whole number of coins from 0 to " +
                std::string(kLargestBalance);
     }
     // A bet that is no number at all becomes 1 at the table; one that is a number must be a
     // whole one, as every bet played is.
     if (parseNumber(bet) && !wholeNumber(bet)) {
-        return "the bet \"" + bet + "\" is not a whole number of coins";
+        return "the bet " + quoted(bet) + " is not a whole number of coins";
     }
     if (currentCard < 1 || currentCard > kCardCount + 1) {
         return "the deck position " + std::to_string(currentCard) + " is outside 1 to 53";

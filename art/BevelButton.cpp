@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/BevelButton.h"
+#include "art/BevelButton.h"
 
 #include <QLabel>
 

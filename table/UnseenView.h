@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table/TableView.h"
+
+// The table a play of a hand shows to while no window shows it (before the card table is up,
+// after it is gone): it shows nothing, takes a win as it stands, and answers no to every
+// question.
+class UnseenView final : public TableView {
+public:
+    void showBalance(const std::string&) override {}
+    void showBet(const std::string&) override {}
+    void setBetBoxEnabled(bool) override {}
+    void setHoldEnabled(int, bool) override {}
+    void setHolded(int, bool) override {}
+    void showFace(int, CardCode) override {}
+    void showFaceDown(int) override {}
+    void setBackVisible(int, bool) override {}
+    void setDealEnabled(bool) override {}
+    void focusDeal() override {}
+    void setLoadSaveEnabled(bool) override {}
+    void startPause() override {}
+    double playDoubleUp(double win) override { return win; }
+    bool askLoseStartNewGame() override { return false; }
+    bool askStartNewGame() override { return false; }
+    SaveAnswer askSaveGame() override { return SaveAnswer::No; }
+    void openSaveWindow() override {}
+    void endProgram() override {}
+};
