@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "UiHelpers.h"
-#include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/ImageBox.h"
 #include "art/Palette.h"
@@ -60,6 +59,13 @@ protected:
         QApplication::sendEvent(to, &event);
     }
 
+    // A whole address a browser opens as it reads: https, a host, nothing left out.
+    static bool isWebAddress(const QString& text) {
+        const QUrl url(text, QUrl::StrictMode);
+        return url.isValid() && url.scheme() == "https" && !url.host().isEmpty() &&
+               url.toString() == text;
+    }
+
     UrlCatcher urls;
     std::unique_ptr<About> window;
 };
@@ -78,7 +84,7 @@ TEST_F(AboutTest, AFramelessWindowOfTheDesignsSize) {
     EXPECT_FALSE(child<ImageBox>("Image1")->picture().pixmap.isNull()) << "the icon";
     EXPECT_FALSE(child("Image2(1)")->isVisible());
     EXPECT_FALSE(child("Image2(2)")->isVisible());
-    EXPECT_EQ(child<QLabel>("Label3")->text(), version::ProductName);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), ".orvat Poker");
     EXPECT_EQ(child<QLabel>("Label4")->text(), QString::fromUtf8("License \u0430greement"));
     EXPECT_EQ(textColour(child<QLabel>("Label4")), bgr(0x00165FE9));
     EXPECT_TRUE(child("Text1")->hasFocus());
@@ -147,7 +153,8 @@ TEST_F(AboutTest, EscWithAnyShiftStateAndAltF4AloneClose) {
 TEST_F(AboutTest, VersionAndCopyrightWithARedShadow) {
     auto* text = child<QLabel>("Label2");
     auto* shadow = child<QLabel>("Label1");
-    const QString expected = QStringLiteral("Version 1.2\n") + version::LegalCopyright;
+    const QString expected =
+        QString::fromUtf8("Version 1.2\nCopyright \u00a9 2025-2026 Orvat Games");
     EXPECT_EQ(text->text(), expected);
     EXPECT_EQ(shadow->text(), expected);
     EXPECT_EQ(text->pos(), QPoint(24, 24));
@@ -161,11 +168,14 @@ TEST_F(AboutTest, VersionAndCopyrightWithARedShadow) {
 
 TEST_F(AboutTest, TheLicenceIsFourIndentedParagraphsAndTheAddress) {
     const QString text = About::licenseText();
-    const QString name = version::ProductName;
+    const QString name = ".orvat Poker";
     EXPECT_TRUE(text.startsWith("    " + name + " ")) << text.toStdString();
     EXPECT_FALSE(text.endsWith("\n"));
     const QStringList lines = text.split("\r\n");
-    EXPECT_EQ(lines.back(), version::WebAddress) << "alone on the last line";
+    // The address is the builder's choice; it is the one the link shows, alone on the last
+    // line.
+    EXPECT_EQ(lines.back(), link()->text());
+    EXPECT_TRUE(isWebAddress(lines.back())) << lines.back().toStdString();
     const QStringList paragraphs =
         text.left(text.size() - lines.back().size() - 2).split("\r\n\r\n");
     ASSERT_EQ(paragraphs.size(), 4);
@@ -189,13 +199,13 @@ TEST_F(AboutTest, TheLicenceIsFourIndentedParagraphsAndTheAddress) {
 
 TEST_F(AboutTest, TheLinkOpensTheAddressOnAClick) {
     QLabel* l = link();
-    EXPECT_EQ(l->text(), version::WebAddress);
+    EXPECT_TRUE(isWebAddress(l->text())) << l->text().toStdString();
     EXPECT_TRUE(l->font().underline());
     EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(l->toolTip(), ".Orvat project");
     EXPECT_EQ(l->pos(), QPoint(49, 111));
     QTest::mouseClick(l, Qt::LeftButton);
-    EXPECT_EQ(urls.opened, QList<QUrl>{QUrl(version::WebAddress)});
+    EXPECT_EQ(urls.opened, QList<QUrl>{QUrl(l->text())}) << "the address the link shows";
     // A press that leaves the link before its release is no click.
     send(l, QEvent::MouseButtonPress, {2, 2});
     send(l, QEvent::MouseButtonRelease, {-20, -20});

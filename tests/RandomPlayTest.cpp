@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random play on the real card table: a seeded generator picks thousands of player actions
 // and answers every question and window at random; after each action the game's promises
-// are checked. The seed and the count are printed, so a failure can be played again.
+// are checked against what the windows show. The seed and the count are printed, so a
+// failure can be played again.
 #include <QAction>
 #include <QFile>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -29,6 +31,8 @@
 #include "art/ImageBox.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
+#include "cards/CardCode.h"
+#include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
 #include "cards/Standart.h"
@@ -61,8 +65,9 @@ int actionCount() {
 
 // What the windows the player answered did to the balance during one action.
 struct Events {
-    double doubleUpTaken = 0;  // what the double-up windows paid when they closed
-    bool newGame = false;      // "Start new game?" or the lose question answered Yes
+    double doubleUpTaken = 0;  // what the double-up windows showed when they closed
+    int doubleUpsOpened = 0;
+    bool newGame = false;  // "Start new game?" or the lose question answered Yes
     std::optional<StoredGame> loaded;
     bool programEnded = false;
 };
@@ -110,6 +115,7 @@ protected:
         QObject::connect(program->form.get(), &Form1::programEndRequested,
                          [this] { events.programEnded = true; });
         loadedAt.reset();
+        handBet.clear();
     }
 
     Form1& form() const { return *program->form; }
@@ -167,6 +173,11 @@ protected:
         auto* big = window->findChild<QPushButton*>("Command1");
         auto* small = window->findChild<QPushButton*>("Command2");
         auto* take = window->findChild<QPushButton*>("Command3");
+        if (window != seenDoubleUp) {
+            seenDoubleUp = window;
+            ++events.doubleUpsOpened;
+            checkDoubleUpOffer(window);
+        }
         const bool open = !window->game().lost();
         const int choice = open ? pick(5) : 4;
         QPointer<Form2> target = window;
@@ -184,8 +195,13 @@ protected:
             return;
         }
         // However it closes, the amount it shows now is what the balance gets.
-        events.doubleUpTaken += window->takenAmount();
-        log("  double-up closes with " + shortestText(window->takenAmount()));
+        const QString shown = window->findChild<QLabel*>("Label1")->text();
+        bool number = false;
+        events.doubleUpTaken += shown.toDouble(&number);
+        if (!number) {
+            ADD_FAILURE() << "the double-up window shows no amount: " << shown.toStdString();
+        }
+        log("  double-up closes with " + shown.toStdString());
         const bool byKey = chance(0.5);
         later([this, target, byKey, take] {
             if (!target) return;
@@ -195,6 +211,61 @@ protected:
                 take->click();
             }
         });
+    }
+
+    // The card a place on the table shows, by its picture: 0 for a back or a picture that is
+    // no card of the store.
+    CardCode shownCode(int position) const {
+        const Picture& shown =
+            child<ImageBox>(QStringLiteral("imgCard(%1)").arg(position))->picture();
+        for (int code = 1; code <= kCardCount; ++code) {
+            if (shown.name.toStdString() != cardName(code)) continue;
+            const bool same =
+                shown.pixmap.cacheKey() == program->pictures.Card(code).pixmap.cacheKey();
+            return same ? static_cast<CardCode>(code) : 0;
+        }
+        return 0;
+    }
+    Hand shownHand() const {
+        Hand hand{};
+        for (int i = 0; i < kHandSize; ++i) hand[i] = shownCode(i);
+        return hand;
+    }
+    static std::string handText(const Hand& hand) {
+        std::string text;
+        for (CardCode code : hand) {
+            text += (text.empty() ? "" : ", ") +
+                    (code ? std::string(cardEnglishName(code)) : std::string("no face"));
+        }
+        return text;
+    }
+
+    // The window opens on the row the table's five cards make, times the bet played.
+    void checkDoubleUpOffer(Form2* window) {
+        const QString offered = window->findChild<QLabel*>("Label1")->text();
+        const Hand hand = shownHand();
+        log("  double-up opens with " + offered.toStdString() + " on " + handText(hand));
+        if (std::count(hand.begin(), hand.end(), 0)) {
+            ADD_FAILURE() << "the double-up window opened over a hand not all face up: "
+                          << handText(hand);
+            return;
+        }
+        const PayoutRow row = payoutRow(hand);
+        if (row == PayoutRow::NoWin) {
+            ADD_FAILURE() << "the double-up window opened on a hand that wins nothing: "
+                          << handText(hand);
+            return;
+        }
+        bool number = false;
+        const int bet = handBet.toInt(&number);
+        if (!number) {
+            ADD_FAILURE() << "no bet was shown for this hand: \"" << handBet.toStdString() << "\"";
+            return;
+        }
+        const int multiplier = kMultipliers[rowIndex(row)];
+        EXPECT_EQ(offered, QString::number(multiplier * bet))
+            << "the double-up window's amount for " << kRowNames[rowIndex(row)] << " ("
+            << multiplier << " x the bet of " << bet << ") on " << handText(hand);
     }
 
     void useSlots(Form4* window) {
@@ -392,13 +463,43 @@ protected:
         std::string balance;
         bool waiting = true;
         std::array<int, kCardCount> deck{};
+        int currentCard = 0;
+        Hand shown{};
+        std::array<bool, kHandSize> held{};  // as the hold buttons show it
     };
     Snapshot snapshot() const {
         Snapshot s;
         s.balance = play().balance();
         s.waiting = play().WaitingForDeal();
         for (int p = 1; p <= kCardCount; ++p) s.deck[p - 1] = deck(p);
+        s.currentCard = deck.CurrentCard;
+        s.shown = shownHand();
+        for (int i = 0; i < kHandSize; ++i) {
+            s.held[i] = child<ucButton>(QStringLiteral("ucButton1(%1)").arg(i))->Holded();
+        }
         return s;
+    }
+
+    // A deal shows the five cards before CurrentCard; a draw keeps the held cards and puts
+    // the next cards of the deck, in order, in the other places.
+    void checkCardsShown(const Snapshot& before, const Snapshot& after, bool dealt, bool drawn) {
+        if (!dealt && !drawn) return;
+        Hand expected{};
+        int next = dealt ? after.currentCard - kHandSize : before.currentCard;
+        for (int i = 0; i < kHandSize; ++i) {
+            if (drawn && before.held[i]) {
+                expected[i] = before.shown[i];
+            } else {
+                expected[i] = next >= 1 && next <= kCardCount ? deck(next) : 0;
+                ++next;
+            }
+        }
+        if (drawn) {
+            ASSERT_EQ(after.currentCard, next) << "CurrentCard after the draw";
+        }
+        ASSERT_EQ(handText(after.shown), handText(expected))
+            << "the table after the " << (dealt ? "deal" : "draw") << " from CurrentCard "
+            << before.currentCard;
     }
 
     void check(const Snapshot& before) {
@@ -417,7 +518,12 @@ protected:
             double balance = numberOr0(before.balance);
             bool moved = events.doubleUpTaken != 0;
             if (before.waiting && !after.waiting) {
-                balance -= numberOr0(play().bet());
+                // The bet the box shows while the hand is played.
+                handBet = child<QLineEdit>("Text1")->text();
+                bool number = false;
+                balance -= handBet.toInt(&number);
+                ASSERT_TRUE(number)
+                    << "the bet box shows \"" << handBet.toStdString() << "\" for the hand";
                 moved = true;
             }
             balance += events.doubleUpTaken;
@@ -427,6 +533,18 @@ protected:
         if (events.doubleUpTaken != 0) {
             ASSERT_TRUE(!before.waiting && after.waiting) << "a double-up paid outside a draw";
         }
+
+        const bool fresh = events.newGame || events.loaded;
+        const bool dealt = before.waiting && !after.waiting;
+        const bool drawn = !before.waiting && after.waiting && !fresh;
+        checkCardsShown(before, after, dealt, drawn);
+        if (HasFatalFailure()) return;
+        // A winning hand opens the window once; a hand that wins nothing opens none.
+        const bool wins = drawn && payoutRow(after.shown) != PayoutRow::NoWin;
+        ASSERT_EQ(events.doubleUpsOpened, wins ? 1 : 0)
+            << "double-up windows after "
+            << (drawn ? "a draw to " + handText(after.shown)
+                      : std::string("an action that drew nothing"));
 
         // The deck stays a permutation; loads are checked before they are used.
         std::array<bool, kCardCount + 1> seen{};
@@ -483,6 +601,8 @@ protected:
     Events events;
     std::optional<StoredGame> pendingLoad;
     std::optional<int> loadedAt;
+    QString handBet;  // as the bet box showed it once the hand was dealt
+    QPointer<Form2> seenDoubleUp;
     std::deque<std::string> history;
 };
 }  // namespace
@@ -492,7 +612,7 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
     std::cout << "random play: seed " << seed() << ", " << count << " actions" << std::endl;
     RecordProperty("seed", static_cast<int>(seed()));
     RecordProperty("actions", count);
-    int deals = 0, doubleUps = 0, loads = 0, restarts = 0;
+    int deals = 0, doubleUpWindows = 0, doubleUps = 0, loads = 0, restarts = 0;
     for (int n = 1; n <= count; ++n) {
         // The clock moves on between actions, as it would while a player thinks.
         clock.reading = static_cast<float>(std::fmod(clock.reading + 0.37, 86400.0));
@@ -508,16 +628,20 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
             continue;
         }
         check(before);
+        deals += before.waiting && !play().WaitingForDeal() && !events.newGame;
+        doubleUpWindows += events.doubleUpsOpened;
+        doubleUps += events.doubleUpTaken != 0;
+        loads += events.loaded.has_value();
         if (HasFailure()) {
             ADD_FAILURE() << "after action " << n << " of seed " << seed() << ":\n" << recent();
             break;
         }
-        deals += before.waiting && !play().WaitingForDeal() && !events.newGame;
-        doubleUps += events.doubleUpTaken != 0;
-        loads += events.loaded.has_value();
     }
-    std::cout << "random play: " << deals << " deals, " << doubleUps << " double-up payments, "
-              << loads << " loads, " << restarts << " restarts" << std::endl;
+    std::cout << "random play: " << deals << " deals, " << doubleUpWindows << " double-up windows, "
+              << doubleUps << " double-up payments, " << loads << " loads, " << restarts
+              << " restarts" << std::endl;
+    if (HasFailure()) return;  // the run was cut short and has said why
     EXPECT_GT(deals, 0);
+    EXPECT_GT(doubleUpWindows, 0) << "no hand reached the double-up window";
     EXPECT_GT(loads, 0);
 }

@@ -120,7 +120,9 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
     std::cout << "killed " << kKills << " saves: " << keptOld << " kept the old game, " << tookNew
               << " held a new one" << std::endl;
     RecordProperty("kills", kKills);
-    EXPECT_GT(keptOld + tookNew, 0);
+    // Both outcomes came up, or the rounds never tested what they claim.
+    EXPECT_GT(keptOld, 0) << "no kill came before a save had gone through";
+    EXPECT_GT(tookNew, 0) << "no save went through before its kill";
     // A temporary file may stay from the last kill; the next save clears it.
     EXPECT_LE(entriesIn(folder.path()), 2u);
     ASSERT_EQ(writeSlot(slot, numberedGame(7)), "");

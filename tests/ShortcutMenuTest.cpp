@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
 
 #include "TableFixture.h"
 #include "side/ShortcutMenu.h"
@@ -130,9 +132,14 @@ TEST_F(ShortcutMenuTest, TheMenuCommandGreysOutWhenOnlyTheWebLauncherFails) {
 TEST(ThisProgram, IsTheRunningExecutable) {
     const shortcuts::Program program = thisProgram();
     EXPECT_EQ(program.productName, ".orvat Poker");
-    EXPECT_EQ(program.appDir, QCoreApplication::applicationDirPath().toStdString());
-    EXPECT_TRUE(
-        QFileInfo(QString::fromStdString(shortcuts::executablePath(program))).isExecutable());
+    // The launcher starts the very file this process runs, as the kernel names it.
+    const std::string launched = shortcuts::executablePath(program);
+    std::error_code error;
+    const std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_EQ(std::filesystem::weakly_canonical(launched).string(),
+              std::filesystem::canonical(running).string());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(launched)).isExecutable());
     // The tests have no icon file beside them, as an installed program has none.
     EXPECT_EQ(shortcuts::iconPath(program), "org.example.orvat.poker");
 }

@@ -3,13 +3,14 @@
 # Installs the game into a temporary prefix and uses it as a player would: checks the files a
 # desktop looks for, starts the installed program by its desktop entry's command on a private
 # X display, saves a game by keyboard and finds the save in the player's own data folder, the
-# program's folder being read-only to the player, then deals a hand.
-#   install_test.sh BUILD-DIR APP-ID
+# program's folder being read-only to the player, then deals a hand and reads the faces off the
+# screen.
+#   install_test.sh BUILD-DIR APP-ID CARD-LOOK
 set -euo pipefail
-build=$1 app_id=$2
+build=$1 app_id=$2 card_look=$3
 
 fail() { echo "install test: $*" >&2; exit 1; }
-for tool in Xvfb xdotool xprop; do
+for tool in Xvfb xdotool xprop xwininfo; do
   command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
 
@@ -112,9 +113,37 @@ for _ in $(seq 100); do [[ -s $save ]] && break; sleep 0.1; done
 grep -q '^Cash=2000' "$save" || fail "the save does not hold the starting coins: $(cat "$save")"
 [[ ! -e $prefix/bin/Save ]] || fail "a Save folder was made beside the installed program"
 
-# A deal shows the first faces; a face the program cannot draw is reported on its error output.
+# A deal shows the first faces. card_look reads them from the window's pixels: a face is a
+# white card with its picture, a face the program could not draw is a red cross, a card not
+# yet dealt shows the back.
+# The five places in the client area (361 px high) are 71 x 96 at x = 24 + 108 i, y = 176;
+# the menu bar (21 px with the fonts scripts/setup.sh installs) fills the window above it.
+read -r height < <(xwininfo -id "$table" | sed -n 's/^ *Height: *//p')
+menu=$((height - 361))
+(( menu > 0 && menu < 60 )) || fail "the table is $height px high: no menu bar above its client area"
+places=()
+for i in 0 1 2 3 4; do places+=("$((24 + 108 * i)),$((menu + 176))"); done
+looks() { "$card_look" "$table" "${places[@]}"; }
+# Reads the places until they show the look wanted, for at most 10 s; prints the last look.
+look_for() {
+  local now
+  for _ in $(seq 100); do
+    now=$(looks)
+    [[ $now == "$1" ]] && break
+    sleep 0.1
+  done
+  echo "$now"
+}
+
+# The save window may still be over the table for a moment.
+look=$(look_for "back back back back back")
+[[ $look == "back back back back back" ]] || fail "before the deal the cards show: $look"
 xdotool windowfocus --sync "$table"
 xdotool key Return
-sleep 1.5
-if grep -q 'Card faces' "$work/game.log"; then fail "$(grep 'Card faces' "$work/game.log")"; fi
-echo "install test: saved to $save, dealt a hand"
+look=$(look_for "face face face face face")
+if [[ $look != "face face face face face" ]]; then
+  "$card_look" -o "$build/install_test_table.ppm" "$table" "${places[@]}" >/dev/null || true
+  fail "after the deal the cards show: $look (the table's picture is in" \
+    "$build/install_test_table.ppm)$(grep -m1 'Card faces' "$work/game.log" | sed 's/^/; /')"
+fi
+echo "install test: saved to $save, dealt a hand: $look"
