@@ -38,6 +38,12 @@ bool repeatsAsTyping(const QKeyEvent* key, const QWidget* focus) {
 }
 }  // namespace
 
+bool escClosesOnRelease(QWidget* window, const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Escape) return false;
+    if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat()) window->close();
+    return true;
+}
+
 KeyGate& KeyGate::instance() {
     static QPointer<KeyGate> gate;
     if (!gate) gate = new KeyGate(qApp);

@@ -23,6 +23,11 @@ class QWidget;
 //
 // A window may see its own keys before its controls do (its key preview): the gate hands each
 // press and release that it lets through to the window's handler first.
+// A key preview for a window that Esc closes when it comes up, so a held Esc closes it once
+// and its press never reaches the dialog's own Esc handling, which acts on the press. True
+// for Esc: the control with the focus never sees it.
+bool escClosesOnRelease(QWidget* window, const QKeyEvent* key);
+
 class KeyGate : public QObject {
     Q_OBJECT
 public:

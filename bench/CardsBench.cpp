@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "cards/AllHands.h"
 #include "cards/Deck.h"
 #include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
@@ -14,13 +15,7 @@ namespace {
 std::vector<Hand> allHands() {
     std::vector<Hand> hands;
     hands.reserve(2598960);
-    for (int a = 1; a <= 52; ++a)
-        for (int b = a + 1; b <= 52; ++b)
-            for (int c = b + 1; c <= 52; ++c)
-                for (int d = c + 1; d <= 52; ++d)
-                    for (int e = d + 1; e <= 52; ++e)
-                        hands.push_back(
-                            {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)});
+    forEachHand([&hands](const Hand& hand) { hands.push_back(hand); });
     return hands;
 }
 

@@ -4,6 +4,8 @@
 #include <bit>
 #include <thread>
 
+#include "cards/AllHands.h"
+
 namespace {
 constexpr auto kChoose = [] {
     std::array<std::array<int, 6>, 53> c{};
@@ -59,21 +61,18 @@ FinalHandTable::FinalHandTable() {
     rows_.resize(kChoose[52][5]);
     for (int k = 0; k < 5; ++k) counts_[k].resize(kChoose[52][k]);
 
-    // The five-card rows, the first cards split between two threads.
-    auto classifyFrom = [this](int first, int step) {
-        for (int a = first; a < 52; a += step)
-            for (int b = a + 1; b < 52; ++b)
-                for (int c = b + 1; c < 52; ++c)
-                    for (int d = c + 1; d < 52; ++d)
-                        for (int e = d + 1; e < 52; ++e) {
-                            const int set[5] = {a, b, c, d, e};
-                            const Hand hand{CardCode(a + 1), CardCode(b + 1), CardCode(c + 1),
-                                            CardCode(d + 1), CardCode(e + 1)};
-                            rows_[setIndex(set, 5)] = std::uint8_t(classify(hand));
-                        }
+    // The five-card rows, the hands shared between two threads.
+    auto classifyFrom = [this](int first) {
+        forEachHand(
+            [this](const Hand& hand) {
+                const int set[5] = {hand[0] - 1, hand[1] - 1, hand[2] - 1, hand[3] - 1,
+                                    hand[4] - 1};
+                rows_[setIndex(set, 5)] = std::uint8_t(classify(hand));
+            },
+            first, 2);
     };
-    std::thread helper(classifyFrom, 1, 2);
-    classifyFrom(0, 2);
+    std::thread helper(classifyFrom, 2);
+    classifyFrom(1);
     helper.join();
 
     // Each smaller set counts the hands of the sets one card larger: every hand is reached

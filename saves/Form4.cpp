@@ -88,7 +88,7 @@ Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setAccessibleDescription("Coins in the chosen slot");
+    Label2->setAccessibleName("Cash: none");
     setTextColour(Label2, bgr(palette::kLightGrey));
     Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
 
@@ -100,7 +100,8 @@ Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
     connect(List1, &QListWidget::currentRowChanged, this, &Form4::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this,
+                                   [this](QKeyEvent* e) { return escClosesOnRelease(this, e); });
 
     SavePath_ = savePath.isEmpty() ? usualSavePath() : savePath;
     QDir().mkpath(SavePath_);  // a folder that cannot be made shows when a save is tried
@@ -144,9 +145,11 @@ void Form4::List1_Click() {
     const std::string file = localPath(slotFile(slot));
     if (slotFilled(file)) {
         Label2->setText(QString::fromLatin1(ReadIni(file, "Poker", "Cash", "")));
+        Label2->setAccessibleName(QStringLiteral("Cash: %1").arg(Label2->text()));
         Command1->setEnabled(true);
     } else {
         Label2->clear();
+        Label2->setAccessibleName("Cash: none");
         if (!saving()) Command1->setEnabled(false);
     }
 }
@@ -205,12 +208,4 @@ void Form4::warn(const QString& what, const std::string& reason) {
                     QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(reason)),
                     QMessageBox::Ok, this);
     box.exec();
-}
-
-bool Form4::previewKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) return false;
-    // Acted on when released, so a held key closes once; the press must not reach the
-    // dialog's own Esc handling.
-    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
-    return true;
 }

@@ -4,7 +4,6 @@
 #include <QDialog>
 
 class SavableGame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,7 +27,6 @@ private:
     void Command1_Click();
     void SaveSlot();
     void LoadSlot();
-    bool previewKey(QKeyEvent* event);
     bool saving() const;
     QString slotFile(int slot) const;
     int chosenSlot() const;

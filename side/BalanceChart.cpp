@@ -15,6 +15,14 @@ BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent) {
 
 void BalanceChart::setBalances(std::vector<double> balances) {
     balances_ = std::move(balances);
+    // What the line shows, for a screen reader.
+    setAccessibleName(QStringLiteral("Balance chart"));
+    setAccessibleDescription(balances_.size() < 2
+                                 ? QStringLiteral("No hand played yet")
+                                 : QStringLiteral("From %1 to %2 coins over %3 hands")
+                                       .arg(balances_.front())
+                                       .arg(balances_.back())
+                                       .arg(balances_.size() - 1));
     update();
 }
 

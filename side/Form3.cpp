@@ -127,8 +127,5 @@ void Form3::Combo1_Click(int index) {
 
 bool Form3::previewKey(QKeyEvent* event) {
     if (event->type() == QEvent::KeyPress && Combo1->hasFocus()) stopStepping();
-    if (event->key() != Qt::Key_Escape) return false;
-    // Esc closes the window when it comes up; its press must not close the dialog already.
-    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
-    return true;
+    return escClosesOnRelease(this, event);
 }

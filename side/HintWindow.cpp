@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "art/DesignFonts.h"
@@ -17,10 +16,6 @@
 #include "cards/CardText.h"
 
 namespace {
-QString utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void styleButton(QPushButton* button) {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, bgr(palette::kDarkGrey));
@@ -48,10 +43,11 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     caption_->setObjectName("caption");
     caption_->setGeometry(twipsRect(120, 90, 5160, 450));
     caption_->setText(QStringLiteral("Dealt %1, bet %2\nWorking out the holds...")
-                          .arg(utf8(handText(dealt)))
+                          .arg(QString::fromStdString(handText(dealt)))
                           .arg(bet));
 
     list_ = new QTreeWidget(this);
+    list_->setAccessibleName("Holds, best first");
     list_->setObjectName("list");
     list_->setGeometry(twipsRect(120, 600, 5160, 4950));
     list_->setRootIsDecorated(false);
@@ -84,21 +80,23 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     close_->setDefault(true);
     connect(holdBest_, &QPushButton::clicked, this, &HintWindow::holdBest);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this,
+                                   [this](QKeyEvent* e) { return escClosesOnRelease(this, e); });
 
     // The tables of final hands may still be in the making; the window shows meanwhile.
-    work_ = std::async(std::launch::async, [dealt] { return HoldAnalysis().ranked(dealt); });
-    poll_ = new QTimer(this);
-    connect(poll_, &QTimer::timeout, this, &HintWindow::poll);
-    poll_->start(15);
+    // When it is done, it hands the holds to this window's thread. (The window waits for it
+    // when it closes first, so the call never outlives the window.)
+    work_ = std::async(std::launch::async, [this, dealt] {
+        std::vector<HoldOutcome> holds = HoldAnalysis().ranked(dealt);
+        QMetaObject::invokeMethod(this, &HintWindow::analysisDone, Qt::QueuedConnection);
+        return holds;
+    });
     close_->setFocus();
 }
 
 HintWindow::~HintWindow() = default;
 
-void HintWindow::poll() {
-    if (work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    poll_->stop();
+void HintWindow::analysisDone() {
     holds_ = work_.get();
     showHolds();
     emit analysed();
@@ -111,14 +109,14 @@ void HintWindow::showHolds() {
         if (h.mask == heldMask_) yours = &h;
     }
     caption_->setText(QStringLiteral("Dealt %1, bet %2\nBest: %3, %4 coins on average")
-                          .arg(utf8(handText(dealt_)))
+                          .arg(QString::fromStdString(handText(dealt_)))
                           .arg(bet_)
-                          .arg(utf8(holdText(dealt_, best.mask)))
+                          .arg(QString::fromStdString(holdText(dealt_, best.mask)))
                           .arg(best.expected() * bet_, 0, 'f', 4));
     QFont bold = list_->font();
     bold.setBold(true);
     for (const HoldOutcome& h : holds_) {
-        QString cards = utf8(holdText(dealt_, h.mask));
+        QString cards = QString::fromStdString(holdText(dealt_, h.mask));
         if (h.mask == 0) cards += "  (draw five)";
         if (&h == yours) cards += "  \u25C0 held now";
         auto* item =
@@ -146,11 +144,4 @@ void HintWindow::holdBest() {
     if (!ready()) return;
     if (setHolds_) setHolds_(holds_.front().mask);
     accept();
-}
-
-bool HintWindow::previewKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) return false;
-    // Closes on the release, so the press cannot reach the table behind.
-    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
-    return true;
 }

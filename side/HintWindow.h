@@ -8,10 +8,8 @@
 
 #include "cards/HoldAnalysis.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 // The holds of the dealt hand, best first, with the coins each returns on average for the
@@ -34,10 +32,9 @@ signals:
     void analysed();
 
 private:
-    void poll();
+    void analysisDone();
     void showHolds();
     void holdBest();
-    bool previewKey(QKeyEvent* event);
 
     Hand dealt_;
     double bet_;
@@ -50,5 +47,4 @@ private:
     QTreeWidget* list_ = nullptr;  // hold, return
     QPushButton* holdBest_ = nullptr;
     QPushButton* close_ = nullptr;
-    QTimer* poll_ = nullptr;  // looks for the analysis
 };

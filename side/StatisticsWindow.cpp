@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "art/DesignFonts.h"
 #include "art/KeyGate.h"
@@ -16,12 +15,6 @@
 #include "side/BalanceChart.h"
 
 namespace {
-QString utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 QString percent(double share, int decimals) { return number(share * 100, decimals) + " %"; }
 
@@ -42,7 +35,13 @@ StatisticsWindow::StatisticsWindow(const PlayRecord& record, const TableReturnRe
     if (known) {
         table_ = *known;
     } else {
-        work_ = std::async(std::launch::async, [] { return TableReturn::analyse(kMultipliers); });
+        // When it is done, it hands the figures to this window's thread. (The window waits
+        // for it when it closes first, so the call never outlives the window.)
+        work_ = std::async(std::launch::async, [this] {
+            TableReturnResult result = TableReturn::analyse(kMultipliers);
+            QMetaObject::invokeMethod(this, &StatisticsWindow::analysisDone, Qt::QueuedConnection);
+            return result;
+        });
     }
     setObjectName("StatisticsWindow");
     setWindowTitle("Statistics");
@@ -56,6 +55,7 @@ StatisticsWindow::StatisticsWindow(const PlayRecord& record, const TableReturnRe
     chart_->setBalances(record.balances());
 
     report_ = new QTextBrowser(this);
+    report_->setAccessibleName("Statistics report");
     report_->setObjectName("report");
     report_->setGeometry(twipsRect(120, 1890, 8760, 5790));
     setBaseColour(report_, bgr(palette::kNearBlack));
@@ -69,12 +69,10 @@ StatisticsWindow::StatisticsWindow(const PlayRecord& record, const TableReturnRe
     p.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
     close_->setPalette(p);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
+    KeyGate::instance().setPreview(this,
+                                   [this](QKeyEvent* e) { return escClosesOnRelease(this, e); });
 
-    poll_ = new QTimer(this);
-    connect(poll_, &QTimer::timeout, this, &StatisticsWindow::poll);
     fill();
-    if (!table_) poll_->start(20);
     close_->setFocus();
 }
 
@@ -83,9 +81,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 QString StatisticsWindow::reportText() const { return report_->toPlainText(); }
 
-void StatisticsWindow::poll() {
-    if (work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    poll_->stop();
+void StatisticsWindow::analysisDone() {
     table_ = work_.get();
     fill();
     emit tableShown();
@@ -111,7 +107,7 @@ void StatisticsWindow::fill() {
         for (int i = 0; i <= kPayoutRows; ++i) {
             const bool win = i < kPayoutRows;
             const double p = table_->probability(i);
-            html += row({win ? utf8(kRowNames[i]) : QString("No win"),
+            html += row({win ? QString::fromUtf8(kRowNames[i]) : QString("No win"),
                          win ? QString::number(kMultipliers[i]) : QString("0"), number(p, 10),
                          number(p * hands, 2), QString::number(win ? r.wins()[i] : noWins)});
         }
@@ -149,17 +145,13 @@ void StatisticsWindow::fill() {
     } else {
         html += "<table>" + row({"Dealt", "Held", "Best", "Given away"}, "th", 3);
         for (auto m = r.mistakes().rbegin(); m != r.mistakes().rend(); ++m) {
-            html += row({utf8(handText(m->dealt)), utf8(holdText(m->dealt, m->heldMask)),
-                         utf8(holdText(m->dealt, m->bestMask)), number(m->lost, 4)},
-                        "td", 3);
+            html +=
+                row({QString::fromStdString(handText(m->dealt)),
+                     QString::fromStdString(holdText(m->dealt, m->heldMask)),
+                     QString::fromStdString(holdText(m->dealt, m->bestMask)), number(m->lost, 4)},
+                    "td", 3);
         }
         html += "</table>";
     }
     report_->setHtml(html);
-}
-
-bool StatisticsWindow::previewKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) return false;
-    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) close();
-    return true;
 }

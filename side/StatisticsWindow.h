@@ -9,10 +9,8 @@
 #include "cards/TableReturn.h"
 
 class BalanceChart;
-class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
-class QTimer;
 
 // What this pay table returns with best play, the double-up game's odds, and the player's
 // record of this run against them: wins, coins, the holds that gave value away, and a chart
@@ -35,9 +33,8 @@ signals:
     void tableShown();
 
 private:
-    void poll();
+    void analysisDone();
     void fill();
-    bool previewKey(QKeyEvent* event);
 
     const PlayRecord& record_;
     std::future<TableReturnResult> work_;
@@ -46,5 +43,4 @@ private:
     BalanceChart* chart_ = nullptr;
     QTextBrowser* report_ = nullptr;
     QPushButton* close_ = nullptr;
-    QTimer* poll_ = nullptr;
 };

@@ -123,20 +123,11 @@ void Form2::showGame() {
 }
 
 bool Form2::previewKey(QKeyEvent* event) {
-    // Keys act when they are released, so holding one down gives one action.
-    const bool release = event->type() == QEvent::KeyRelease && !event->isAutoRepeat();
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            if (release) close();
-            return true;  // the press must not reach the dialog's own Esc handling
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            if (release && !game_.lost()) {
-                guess(event->key() == Qt::Key_PageUp ? DoubleUp::Guess::Big
-                                                     : DoubleUp::Guess::Small);
-            }
-            return false;
-        default:
-            return false;
+    if (escClosesOnRelease(this, event)) return true;
+    // The guesses act when their keys come up, so holding one down guesses once.
+    const bool page = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (page && event->type() == QEvent::KeyRelease && !event->isAutoRepeat() && !game_.lost()) {
+        guess(event->key() == Qt::Key_PageUp ? DoubleUp::Guess::Big : DoubleUp::Guess::Small);
     }
+    return false;
 }

@@ -7,6 +7,12 @@
 
 #include "TableFixture.h"
 #include "cards/CardCode.h"
+#include "cards/TableReturn.h"
+#include "saves/Form4.h"
+#include "side/About.h"
+#include "side/Form3.h"
+#include "side/HintWindow.h"
+#include "side/StatisticsWindow.h"
 #include "table/Form2.h"
 
 namespace {
@@ -81,21 +87,55 @@ TEST_F(AccessibleTest, TableControlsHaveNamesAndRolesBeforeTheDeal) {
     EXPECT_EQ(readerOf(deal())->childCount(), 0) << "caption and bevel are the button itself";
 }
 
-TEST_F(AccessibleTest, EveryControlTheReaderReachesOnTheTableIsNamed) {
+// The controls the reader reaches in a window that have no name, and how many it reaches.
+std::pair<std::vector<std::string>, int> unnamedIn(QWidget* window) {
     std::vector<QAccessibleInterface*> reached;
-    collect(readerOf(form.get()), reached);
-    int named = 0;
+    collect(readerOf(window), reached);
+    std::vector<std::string> unnamed;
+    int controls = 0;
     for (QAccessibleInterface* face : reached) {
         const QAccessible::Role role = face->role();
-        // Panes, the client area and the painted lines hold or frame controls; they are no
-        // controls themselves.
-        if (role == QAccessible::Client || role == QAccessible::Pane) continue;
-        const QObject* object = face->object();
-        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
-            << (object ? object->objectName().toStdString() : "?") << " role " << role;
-        ++named;
+        // Panes, the client area, the painted lines and a scroll area's parts hold or frame
+        // controls; they are no controls themselves.
+        if (role == QAccessible::Client || role == QAccessible::Pane ||
+            role == QAccessible::ScrollBar || role == QAccessible::Grouping) {
+            continue;
+        }
+        ++controls;
+        if (face->text(QAccessible::Name).isEmpty()) {
+            const QObject* object = face->object();
+            unnamed.push_back((object ? object->objectName().toStdString() : "?") + " role " +
+                              std::to_string(role));
+        }
     }
-    EXPECT_GT(named, 20) << "the cards, buttons, labels and menus are reached";
+    return {unnamed, controls};
+}
+
+TEST_F(AccessibleTest, EveryControlTheReaderReachesOnTheTableIsNamed) {
+    const auto [unnamed, controls] = unnamedIn(form.get());
+    EXPECT_EQ(unnamed, std::vector<std::string>{});
+    EXPECT_GT(controls, 20) << "the cards, buttons, labels and menus are reached";
+}
+
+TEST_F(AccessibleTest, EveryControlOfTheSideWindowsIsNamed) {
+    clickDeal();
+    const PlayRecord record;
+    const TableReturnResult none{};
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<HintWindow>(play.cardsShown(), 1, 0, nullptr));
+    windows.push_back(std::make_unique<StatisticsWindow>(record, &none));
+    windows.push_back(std::make_unique<Form3>(pictures));
+    windows.push_back(std::make_unique<About>());
+    windows.push_back(std::make_unique<Form4>(play, saveFolder.path() + "/"));
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const auto [unnamed, controls] = unnamedIn(window.get());
+        EXPECT_EQ(unnamed, std::vector<std::string>{});
+        EXPECT_GE(controls, 2);
+    }
+    EXPECT_EQ(nameOf(windows[1]->findChild<QWidget*>("BalanceChart")), "Balance chart");
 }
 
 TEST_F(AccessibleTest, CardsSayTheirNamesAndHoldsFollowKeysAndTheReadersPress) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "cards/AllHands.h"
 #include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HoldAnalysis.h"
@@ -20,19 +21,13 @@ TEST(FinalHandTableTest, AgreesWithTheEvaluatorOnEveryHand) {
     const FinalHandTable& table = FinalHandTable::shared();
     FinalHandTable::RowCounts counted{};
     long disagreements = 0;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        const int set[5] = {a, b, c, d, e};
-                        const Hand hand{CardCode(a + 1), CardCode(b + 1), CardCode(c + 1),
-                                        CardCode(d + 1), CardCode(e + 1)};
-                        const PayoutRow row = payoutRow(hand);
-                        disagreements += FinalHandTable::classify(hand) != row;
-                        disagreements += table.rowOf(set) != row;
-                        if (row != NoWin) ++counted[rowIndex(row)];
-                    }
+    forEachHand([&](const Hand& hand) {
+        const int set[5] = {hand[0] - 1, hand[1] - 1, hand[2] - 1, hand[3] - 1, hand[4] - 1};
+        const PayoutRow row = payoutRow(hand);
+        disagreements += FinalHandTable::classify(hand) != row;
+        disagreements += table.rowOf(set) != row;
+        if (row != NoWin) ++counted[rowIndex(row)];
+    });
     EXPECT_EQ(disagreements, 0);
     EXPECT_EQ(table.containing(nullptr, 0), counted);
 }

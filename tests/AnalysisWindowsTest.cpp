@@ -18,6 +18,14 @@ QString utf8(const std::string& text) { return QString::fromUtf8(text.c_str()); 
 
 const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
 
+// Waits for a window's analysis as long as a machine loaded with sanitizer builds may need. A
+// window whose analysis never comes is closed, so the test fails rather than hangs on it.
+bool readyOrClosed(QWidget* window, const std::function<bool()>& ready) {
+    if (QTest::qWaitFor(ready, 120000)) return true;
+    window->close();
+    return false;
+}
+
 class AnalysisWindowsTest : public TableFixture {
 protected:
     QAction* hintItem() const { return form->findChild<QAction*>("Mnu_Hint"); }
@@ -57,7 +65,7 @@ TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
         [&](QWidget* modal) {
             auto* hint = qobject_cast<HintWindow*>(modal);
             ASSERT_NE(hint, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([hint] { return hint->ready(); }, 5000));
+            ASSERT_TRUE(readyOrClosed(hint, [hint] { return hint->ready(); }));
             auto* list = hint->findChild<QTreeWidget*>("list");
             ASSERT_EQ(list->topLevelItemCount(), 32);
             for (int i = 0; i < 32; ++i) {
@@ -87,7 +95,7 @@ TEST_F(AnalysisWindowsTest, EnterInTheHintHoldsTheBestOnceItIsKnown) {
         [&](QWidget* modal) {
             auto* hint = qobject_cast<HintWindow*>(modal);
             ASSERT_NE(hint, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([hint] { return hint->ready(); }, 5000));
+            ASSERT_TRUE(readyOrClosed(hint, [hint] { return hint->ready(); }));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             closed = !hint->isVisible();
             if (!closed) hint->close();
@@ -112,7 +120,7 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
         [&](QWidget* modal) {
             auto* window = qobject_cast<StatisticsWindow*>(modal);
             ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([window] { return window->tableReady(); }, 10000));
+            ASSERT_TRUE(readyOrClosed(window, [window] { return window->tableReady(); }));
             text = window->reportText();
             balances = window->findChild<BalanceChart*>("BalanceChart")->balances();
             window->close();

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "cards/AllHands.h"
 #include "cards/HandEvaluator.h"
 #include "cards/Module.h"
 #include "cards/PayoutAmounts.h"
@@ -20,13 +21,17 @@ struct Worked {
 
 // The worked hands, with the positions as dealt.
 const std::vector<Worked> kWorkedHands = {
-    {{12, 38, 1, 15, 29}, TwoOfAKind},   {{11, 31, 50, 18, 40}, DoublePair}, {{7, 20, 33, 38, 16}, ThreeOfAKind},
-    {{3, 17, 31, 45, 7}, Street},    {{14, 16, 18, 23, 25}, Flash}, {{12, 38, 20, 33, 7}, FullHouse},
-    {{9, 35, 22, 48, 3}, FourOfAKind},    {{33, 34, 35, 36, 37}, StreetFlash}, {{9, 10, 11, 12, 13}, RoyalFlash},
-    {{8, 9, 10, 11, 12}, StreetFlash},    {{44, 43, 42, 41, 40}, StreetFlash}, {{15, 14, 13, 12, 11}, NoWin},
-    {{17, 16, 15, 14, 13}, NoWin}, {{13, 14, 28, 42, 4}, NoWin}, {{13, 1, 2, 3, 4}, Flash},
-    {{13, 25, 37, 49, 9}, Street},   {{9, 22, 1, 15, 29}, NoWin},  {{10, 23, 1, 15, 29}, TwoOfAKind},
-    {{1, 14, 28, 41, 3}, DoublePair},    {{1, 14, 27, 41, 2}, FullHouse},   {{13, 26, 39, 52, 12}, FourOfAKind},
+    {{12, 38, 1, 15, 29}, TwoOfAKind},   {{11, 31, 50, 18, 40}, DoublePair},
+    {{7, 20, 33, 38, 16}, ThreeOfAKind}, {{3, 17, 31, 45, 7}, Street},
+    {{14, 16, 18, 23, 25}, Flash},       {{12, 38, 20, 33, 7}, FullHouse},
+    {{9, 35, 22, 48, 3}, FourOfAKind},   {{33, 34, 35, 36, 37}, StreetFlash},
+    {{9, 10, 11, 12, 13}, RoyalFlash},   {{8, 9, 10, 11, 12}, StreetFlash},
+    {{44, 43, 42, 41, 40}, StreetFlash}, {{15, 14, 13, 12, 11}, NoWin},
+    {{17, 16, 15, 14, 13}, NoWin},       {{13, 14, 28, 42, 4}, NoWin},
+    {{13, 1, 2, 3, 4}, Flash},           {{13, 25, 37, 49, 9}, Street},
+    {{9, 22, 1, 15, 29}, NoWin},         {{10, 23, 1, 15, 29}, TwoOfAKind},
+    {{1, 14, 28, 41, 3}, DoublePair},    {{1, 14, 27, 41, 2}, FullHouse},
+    {{13, 26, 39, 52, 12}, FourOfAKind},
 };
 
 // A classifier written apart from the evaluator: rank 0 is the Two, 12 the Ace; it groups
@@ -80,37 +85,38 @@ TEST(HandEvaluator, OrderOfTheFiveCodesNeverMatters) {
 
 TEST(HandEvaluator, EveryHandScoresAsTheReferenceAndAsTheStandardCounts) {
     std::array<long, 10> counts{}, reference{};  // by row, no win last
-    Hand h{};
-    for (int a = 1; a <= 52; ++a)
-        for (int b = a + 1; b <= 52; ++b)
-            for (int c = b + 1; c <= 52; ++c)
-                for (int d = c + 1; d <= 52; ++d)
-                    for (int e = d + 1; e <= 52; ++e) {
-                        h = {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)};
-                        const PayoutRow row = payoutRow(h);
-                        const PayoutRow expected = referenceRow(h);
-                        ++counts[rowIndex(row)];
-                        ++reference[rowIndex(expected)];
-                        if (row != expected) {
-                            FAIL() << a << "," << b << "," << c << "," << d << "," << e << ": row "
-                                   << rowIndex(row) << ", reference " << rowIndex(expected);
-                        }
-                    }
+    long wrong = 0;
+    forEachHand([&](const Hand& h) {
+        const PayoutRow row = payoutRow(h);
+        const PayoutRow expected = referenceRow(h);
+        ++counts[rowIndex(row)];
+        ++reference[rowIndex(expected)];
+        if (row != expected && ++wrong <= 5) {
+            ADD_FAILURE() << int(h[0]) << "," << int(h[1]) << "," << int(h[2]) << "," << int(h[3])
+                          << "," << int(h[4]) << ": row " << rowIndex(row) << ", reference "
+                          << rowIndex(expected);
+        }
+    });
+    EXPECT_EQ(wrong, 0);
     EXPECT_EQ(counts, reference);
     // Standard counts with the Ace high only: the four Ace-to-Five runs of one suit are
     // flushes, the other Ace-to-Five runs win nothing.
     const std::array<long, 10> standard{
-        4,     32,    624,    3744,   5112, 9180, 54912, 123552, 337920,
-        2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 - 123552 - 337920};
+        4,      32,
+        624,    3744,
+        5112,   9180,
+        54912,  123552,
+        337920, 2598960 - 4 - 32 - 624 - 3744 - 5112 - 9180 - 54912 - 123552 - 337920};
     EXPECT_EQ(reference, standard);
 }
 
 TEST(HandEvaluator, ARepeatedCodeFromADamagedDeckStillGivesARow) {
     // Codes that repeat are counted once; the freed places read as 0.
-    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), Flash);     // the zero counts as a heart
-    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), Flash);      // a heart and four zeros
-    EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}), FourOfAKind);  // four empty places are four equal ranks
-    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), FullHouse);    // the Twos over three empty places
+    EXPECT_EQ(payoutRow({5, 5, 7, 9, 11}), Flash);  // the zero counts as a heart
+    EXPECT_EQ(payoutRow({5, 5, 5, 5, 5}), Flash);   // a heart and four zeros
+    EXPECT_EQ(payoutRow({18, 18, 18, 18, 18}),
+              FourOfAKind);                              // four empty places are four equal ranks
+    EXPECT_EQ(payoutRow({1, 1, 1, 14, 14}), FullHouse);  // the Twos over three empty places
     // No byte value reads outside the evaluator's tables.
     for (int v = 0; v < 256; ++v) {
         const PayoutRow row = payoutRow({CardCode(v), 2, 3, 4, 255});

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "cards/AllHands.h"
 #include "cards/DealPatterns.h"
 #include "cards/HoldAnalysis.h"
 #include "cards/TableReturn.h"
@@ -72,15 +73,10 @@ TEST(TableReturnTest, GroupedDealsAgreeWithEveryDeal) {
 
     const HoldAnalysis analysis(table);
     Wide paid = 0;
-    for (int a = 1; a <= 52; ++a)
-        for (int b = a + 1; b <= 52; ++b)
-            for (int c = b + 1; c <= 52; ++c)
-                for (int d = c + 1; d <= 52; ++d)
-                    for (int e = d + 1; e <= 52; ++e) {
-                        const HoldOutcome best = analysis.best(
-                            {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)});
-                        paid += Wide(best.paid) * (7669695 / best.draws);
-                    }
+    forEachHand([&](const Hand& hand) {
+        const HoldOutcome best = analysis.best(hand);
+        paid += Wide(best.paid) * (7669695 / best.draws);
+    });
     EXPECT_TRUE(paid == groupedPaid) << double(paid) << " " << double(groupedPaid);
 }
 
