@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
 #include <cmath>
 
@@ -14,7 +15,9 @@ namespace {
 // Faces that stand in for the design's: Wine's Tahoma Bold is bold in name and width only and
 // draws with regular strokes, so bold Tahoma is DejaVu Sans Condensed Bold, which measures
 // within a pixel of it at every size used; Impact, a heavy condensed face, is Liberation Sans
-// Narrow Bold; Arial is Liberation Sans, made to Arial's measures.
+// Narrow Bold, or where version 2 of the Liberation fonts left the narrow faces out (Debian 13),
+// URW's Nimbus Sans Narrow Bold: both are drawn to Arial Narrow's measures, so the "$" keeps
+// its width; Arial is Liberation Sans, made to Arial's measures.
 //
 // The texts set in Impact and Arial are the "$", the balance's digits and "Loading...": laid
 // out glyph by glyph they come out with the same glyphs at the same places as through the
@@ -26,13 +29,15 @@ struct StandIn {
     const char* family;
     Weight weight;
     const char* standInFamily;
-    const char* styleName;  // none: the weight asked for
+    const char* elseFamily;  // where the first is not installed; none: Qt's own fallback
+    const char* styleName;   // none: the weight asked for
     Layout layout;
 };
 constexpr StandIn kStandIns[] = {
-    {"Tahoma", Weight::Bold, "DejaVu Sans", "Condensed Bold", Layout::Shaped},
-    {"Impact", Weight::Regular, "Liberation Sans Narrow", "Bold", Layout::GlyphByGlyph},
-    {"Arial", Weight::Either, "Liberation Sans", nullptr, Layout::GlyphByGlyph},
+    {"Tahoma", Weight::Bold, "DejaVu Sans", nullptr, "Condensed Bold", Layout::Shaped},
+    {"Impact", Weight::Regular, "Liberation Sans Narrow", "Nimbus Sans Narrow", "Bold",
+     Layout::GlyphByGlyph},
+    {"Arial", Weight::Either, "Liberation Sans", nullptr, nullptr, Layout::GlyphByGlyph},
 };
 }  // namespace
 
@@ -44,7 +49,9 @@ QFont designFont(const QString& family, double points, bool bold) {
         const bool weightMatches =
             s.weight == Weight::Either || (s.weight == Weight::Bold) == bold;
         if (family == QLatin1String(s.family) && weightMatches) {
-            font.setFamily(QString::fromLatin1(s.standInFamily));
+            QStringList families{QString::fromLatin1(s.standInFamily)};
+            if (s.elseFamily) families.append(QString::fromLatin1(s.elseFamily));
+            font.setFamilies(families);
             if (s.styleName) {
                 font.setStyleName(QString::fromLatin1(s.styleName));
                 bold = true;

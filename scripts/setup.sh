@@ -11,7 +11,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libxcursor-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
-  fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
+  fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-dejavu-core
+  fonts-dejavu-extra fontconfig
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon
   clang libclang-rt-dev
