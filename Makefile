@@ -47,7 +47,10 @@ test-sanitizers: setup
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
 
+# No clang, or a clang without its runtime, fails the stage with a message saying so.
 fuzz-build: setup
+	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing; the fuzz targets need clang" \
+		"and its runtime (Debian: clang libclang-rt-dev, which scripts/setup.sh installs)" >&2; exit 1; }
 	@cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 

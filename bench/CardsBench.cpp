@@ -83,7 +83,9 @@ BENCHMARK(BestHold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggreg
 void BuildFinalHandTable(benchmark::State& state) {
     for (auto _ : state) {
         const FinalHandTable table;
-        benchmark::DoNotOptimize(table.containing(nullptr, 0));
+        // A copy: newer Google Benchmark deprecates DoNotOptimize on a const reference.
+        FinalHandTable::RowCounts all = table.containing(nullptr, 0);
+        benchmark::DoNotOptimize(all);
     }
 }
 BENCHMARK(BuildFinalHandTable)->Unit(benchmark::kMillisecond)->UseRealTime();

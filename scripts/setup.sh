@@ -2,18 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its build and its tests need, and only those
 # that are missing. "setup.sh screenshots" adds what scripts/screenshots.sh needs.
+# Only names that Debian 12 and 13 both have, and none tied to one compiler's release:
+# libclang-rt-dev is the runtime (libFuzzer, the sanitizers) of whatever clang is the default.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libxcursor-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data
-  fonts-liberation fonts-liberation2 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig
-  fonts-droid-fallback
+  fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-dejavu-core
+  fonts-dejavu-extra fontconfig fonts-droid-fallback
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon openbox
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
 )
 if [[ ${1:-} == screenshots ]]; then
   packages+=(imagemagick)

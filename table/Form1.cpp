@@ -124,6 +124,10 @@ void Form1::createControls() {
     setTextColour(Label2, bgr(palette::kGreen));
     Label2->setGeometry(twipsRect(8025, 75, 195, 435));
     fitRight(Label2, twips(8025 + 195));
+    // The "$" stands on the balance's line. Where its stand-in has a taller ascent than
+    // Liberation Sans Narrow (Nimbus Sans Narrow's is 5 px more), its top moves up by as much.
+    Label2->move(Label2->x(),
+                 Label1->y() + Label1->fontMetrics().ascent() - Label2->fontMetrics().ascent());
 
     Text1 = new BetBox(client);
     Text1->setObjectName("Text1");

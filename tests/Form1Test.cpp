@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -60,6 +61,9 @@ TEST_F(Form1Test, CaptionsFontsColoursAndTooltips) {
     auto* dollar = child<QLabel>("Label2");
     EXPECT_EQ(dollar->text(), "$");
     EXPECT_EQ(dollar->font(), designFont("Impact", 18, false));
+    // On the balance's line, whatever the ascent of the face the "$" is drawn in.
+    EXPECT_EQ(dollar->y() + QFontMetrics(dollar->font()).ascent(),
+              coins->y() + QFontMetrics(coins->font()).ascent());
     EXPECT_EQ(textColour(dollar), bgr(0x0000C000));
 
     QLineEdit* bet = betBox();

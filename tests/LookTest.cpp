@@ -83,6 +83,17 @@ TEST(DesignFonts, TheDollarSignIsHeavyAndCondensed) {
     EXPECT_GT(ink(dollar, "$") * 100 / dollarWidth, ink(plain, "$") * 115 / plainWidth);
 }
 
+// Liberation Sans Narrow Bold, or where the Liberation fonts have no narrow faces, Nimbus Sans
+// Narrow Bold: not whatever face Qt falls back to.
+TEST(DesignFonts, ImpactIsANarrowBoldFace) {
+    const QFontInfo info(designFont("Impact", 18, false));
+    EXPECT_TRUE(info.family().startsWith("Liberation Sans Narrow") ||
+                info.family().startsWith("Nimbus Sans Narrow"))
+        << info.family().toStdString();
+    EXPECT_TRUE(info.bold());
+    EXPECT_EQ(info.pixelSize(), 24);
+}
+
 TEST(DesignFonts, ArialIsLiberationSansInBothWeights) {
     for (const bool bold : {false, true}) {
         const QFont font = designFont("Arial", 14.25, bold);
