@@ -9,14 +9,14 @@
 class QAction;
 class QWidget;
 
-// The user's desktop folder as the user-dirs tool reports it (~/Desktop when it cannot say),
-// and the applications menu's folder.
+// The user's desktop folder as the user's user-dirs.dirs names it (~/Desktop where it names
+// none), and the applications menu's folder.
 shortcuts::Folders userShortcutFolders();
 // The running program: its name, directory and executable, and the maker's web address.
 shortcuts::Program thisProgram();
 
 // Greys out each command whose shortcut exists already.
 void refreshShortcutItems(const std::array<QAction*, 2>& items);
-// Makes the shortcut of command `index`, then refreshes the commands. A failure is shown to
-// the player and leaves the commands as they are.
+// Makes the shortcut of command `index`, then refreshes the commands, also after a failure,
+// which is shown to the player: a launcher that was written greys out its command.
 void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* parent);
