@@ -4,6 +4,7 @@
 
 #include "app/HeldKeys.h"
 #include "art/FontThread.h"
+#include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
 #include "cards/PlayRecord.h"
@@ -13,12 +14,16 @@
 #include "table/StartingForm.h"
 
 int main(int argc, char* argv[]) {
+    traceStart("main");
     FontThread fonts;
     setUpBeforeApplication();
     QApplication app(argc, argv);
+    traceStart("application connected to the display");
     fonts.join();
+    traceStart("font configuration read");
     setUpWindows();
     reportHeldKeysOnce();
+    traceStart("windows set up");
 
     // The services, the play of a hand and its record live for the whole run; the windows
     // show them.
@@ -32,6 +37,8 @@ int main(int argc, char* argv[]) {
     play.setRecord(&record);
 
     auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
+    traceStart("splash built");
     splash->show();
+    traceStart("splash shown");
     return app.exec();
 }

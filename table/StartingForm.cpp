@@ -14,6 +14,7 @@
 #include "art/Palette.h"
 #include "art/ProductName.h"
 #include "art/ScreenCentring.h"
+#include "art/StartTrace.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "table/Form1.h"
@@ -96,11 +97,14 @@ void StartingForm::Timer1_Timer() {
 }
 
 void StartingForm::showTable() {
+    traceStart("splash drawn");
     table_ = new Form1(services_, play_, record_);
+    traceStart("table built");
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
     ScreenCentring::apply(table_);
     table_->show();
+    traceStart("table shown");
     emit mainWindowShown(table_);
     if (table_->windowHandle()->isExposed()) {
         tableDrawn();
@@ -120,6 +124,7 @@ bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartingForm::tableDrawn() {
+    traceStart("table drawn");
     FocusReturn::activate(table_);
     close();
     deleteLater();
