@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/PlayRecord.h"
 
+#include <utility>
+
 PlayRecord::PlayRecord(const Multipliers& multipliers) : multipliers_(multipliers) {}
 
 void PlayRecord::handDealt(double bet, double balanceBefore) {
@@ -17,7 +19,16 @@ void PlayRecord::handDrawn(const Hand& dealt, int heldMask, const Hand& final, d
     coinsWon_ += win;
     coinsPaid_ += taken;
     balances_.push_back(balanceAfter);
-    unweighed_.push_back({dealt, heldMask & 31, bet_});
+    unweighed_.push_back(
+        {dealt, heldMask & 31, bet_, std::exchange(nextDraw_, DrawWarning::None), true});
+}
+
+void PlayRecord::drawWarned(const Hand& dealt, int heldMask, DrawWarning choice) {
+    if (choice == DrawWarning::DrewAnyway) {
+        nextDraw_ = choice;
+    } else if (choice != DrawWarning::None) {
+        unweighed_.push_back({dealt, heldMask & 31, bet_, choice, false});
+    }
 }
 
 void PlayRecord::settle() const {
@@ -30,13 +41,15 @@ void PlayRecord::settle() const {
             if (h.betterThan(*best)) best = &h;
         }
         const HoldOutcome& held = holds[hand.mask];
-        expectedAsHeld_ += held.expected() * hand.bet;
-        expectedBest_ += best->expected() * hand.bet;
+        if (hand.drawn) {
+            expectedAsHeld_ += held.expected() * hand.bet;
+            expectedBest_ += best->expected() * hand.bet;
+        }
         // Holds of equal return are equally good.
         if (best->paid * held.draws != held.paid * best->draws) {
-            ++mistakeCount_;
+            if (hand.drawn) ++mistakeCount_;
             mistakes_.push_back({hand.dealt, hand.mask, best->mask,
-                                 (best->expected() - held.expected()) * hand.bet});
+                                 (best->expected() - held.expected()) * hand.bet, hand.warning});
             if (mistakes_.size() > kMistakesKept) mistakes_.pop_front();
         }
     }

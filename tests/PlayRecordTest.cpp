@@ -63,4 +63,36 @@ TEST(PlayRecordTest, KeepsTheLastHundredMistakesAndCountsEveryWin) {
     EXPECT_EQ(record.balances().size(), 131u);
     EXPECT_EQ(record.balances().back(), 1870);
 }
+// The trainer's warnings go into the log in their order with the draws: a way back to the hand
+// as an entry of its own, a draw anyway as the mark of the draw's entry. Only draws count as
+// hands not held the best way.
+TEST(PlayRecordTest, WarningsAreLoggedWithWhatThePlayerChose) {
+    PlayRecord record;
+    record.handDealt(2, 100);
+    record.drawWarned(kJacks, 0, DrawWarning::ChangedHolds);
+    record.drawWarned(kJacks, 0b00100, DrawWarning::HeldTheBest);
+    record.handDrawn(kJacks, 0b00011, kJacksDrawn, 2, 2, 100);
+    record.handDealt(2, 100);
+    record.drawWarned(kJacks, 0, DrawWarning::DrewAnyway);
+    record.handDrawn(kJacks, 0, Hand{2, 16, 31, 45, 9}, 0, 0, 98);
+    record.handDealt(2, 98);
+    record.handDrawn(kJacks, 0b11111, kJacks, 0, 0, 96);
+    const auto& log = record.mistakes();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].warning, DrawWarning::ChangedHolds);
+    EXPECT_EQ(log[0].heldMask, 0);
+    EXPECT_EQ(log[1].warning, DrawWarning::HeldTheBest);
+    EXPECT_EQ(log[1].heldMask, 0b00100);
+    EXPECT_EQ(log[2].warning, DrawWarning::DrewAnyway);
+    EXPECT_EQ(log[3].warning, DrawWarning::None) << "no warning before the third draw";
+    for (const HoldMistake& m : log) {
+        EXPECT_EQ(m.bestMask, 0b00011);
+        EXPECT_GT(m.lost, 0);
+    }
+    EXPECT_EQ(record.mistakeCount(), 2);
+    EXPECT_EQ(record.handsPlayed(), 3);
+    const auto holds = HoldAnalysis().allHolds(kJacks);
+    EXPECT_DOUBLE_EQ(record.expectedBest(), holds[0b00011].expected() * 6)
+        << "only the draws are weighed";
+}
 }  // namespace
