@@ -53,8 +53,9 @@ if [[ $(id -u) -eq 0 ]]; then
   chown -R 65534:65534 "$prefix" "$home" "$runtime"
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-# Only what a session gives its programs, and the sanitizers' settings of a sanitizer build.
-session=(env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime")
+# Only what a session gives its programs, and the sanitizers' settings of a sanitizer build. A
+# desktop's locale is a UTF-8 one: in the C locale Qt 6.8 says that it switched to C.UTF-8.
+session=(env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8)
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   [[ -n ${!name:-} ]] && session+=("$name=${!name}")
 done
@@ -93,8 +94,10 @@ in_session=("${as_player[@]}" "${session[@]}" WAYLAND_DISPLAY="$WAYLAND_DISPLAY"
 
 # A keyboard for as long as the test runs. Each wtype below is a keyboard that comes and goes:
 # alone, the seat would lose its keyboard between them, and a key could reach the game before
-# it had taken up the new one.
-"${in_session[@]}" wtype -s 3600000 &
+# it had taken up the new one. A keyboard has a keymap, and wtype makes one only of the keys it
+# types: F24, before the game is there (a keyboard without one would have Qt warn of the
+# "unknown keymap format" sway sends for it).
+"${in_session[@]}" wtype -k F24 -s 3600000 &
 pids+=($!)
 keyboard_there() {
   "${in_session[@]}" swaymsg -t get_inputs -r | jq -e 'any(.[]; .type == "keyboard")' >/dev/null
