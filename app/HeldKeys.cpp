@@ -9,6 +9,8 @@
 #include <X11/XKBlib.h>
 
 void reportHeldKeysOnce() {
+    // Only Qt's xcb plugin has an X connection. Under Wayland there is none, and no X call is
+    // made: Qt repeats a held key itself there, and marks the repeats.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display()) return;
     Display* display = x11->display();

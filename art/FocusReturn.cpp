@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "art/WindowSystem.h"
+
 FocusReturn& FocusReturn::instance() {
     static QPointer<FocusReturn> focusReturn;
     if (!focusReturn) focusReturn = new FocusReturn(qApp);
@@ -15,7 +17,8 @@ FocusReturn& FocusReturn::instance() {
 FocusReturn::FocusReturn(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 void FocusReturn::activate(QWidget* window) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    // The compositor gives the keyboard; where it takes no requests for it, Qt warns at one.
+    if (onWayland()) return;
     const QWidget* active = QApplication::activeWindow();
     if (!window->isVisible() || (active && active->isVisible())) return;
     window->activateWindow();

@@ -6,11 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-bool placesItsOwnWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+#include "art/WindowSystem.h"
 
+namespace {
 // Where a window goes, its frame included: a window's position is its frame's.
 QPoint centredOn(const QScreen* screen, const QSize& size, const QMargins& frame) {
     return screen->availableGeometry().center() - QRect(QPoint(), size.grownBy(frame)).center();
@@ -18,7 +16,8 @@ QPoint centredOn(const QScreen* screen, const QSize& size, const QMargins& frame
 }  // namespace
 
 void ScreenCentring::apply(QWidget* window) {
-    if (!placesItsOwnWindows()) return;
+    // Under Wayland the compositor places the window where it likes.
+    if (onWayland()) return;
     new ScreenCentring(window);
 }
 

@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-extra fontconfig fonts-droid-fallback
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon openbox
+  qt6-wayland sway wtype jq
   clang libclang-rt-dev
 )
 if [[ ${1:-} == screenshots ]]; then

@@ -16,6 +16,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "art/WindowSystem.h"
 #include "cards/CardCode.h"
 #include "cards/NumberText.h"
 #include "cards/Standart.h"
@@ -52,17 +53,18 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     makeToolWindow(this, 6015, 3630);
     // Not centred: a fixed place on the screen, beside the card table, or as near to it as a
     // small screen allows (a large scale factor makes screens small). Under Wayland the
-    // compositor places windows, and this place is only asked for.
-    QRect place(twips(5550), twips(285), width(), height());
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        place.moveRight(std::min(place.right(), room.right()));
-        place.moveBottom(std::min(place.bottom(), room.bottom()));
-        place.moveLeft(std::max(place.left(), room.left()));
-        place.moveTop(std::max(place.top(), room.top()));
+    // compositor places it, as it places every window.
+    if (!onWayland()) {
+        QRect place(twips(5550), twips(285), width(), height());
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveRight(std::min(place.right(), room.right()));
+            place.moveBottom(std::min(place.bottom(), room.bottom()));
+            place.moveLeft(std::max(place.left(), room.left()));
+            place.moveTop(std::max(place.top(), room.top()));
+        }
+        setGeometry(place);
     }
-    setGeometry(place);
     setBackground(this, bgr(palette::kBlack));
     setTextColour(this, bgr(palette::kWhite));
     setFont(designFont("Tahoma", 8.25, true));

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed game in a Wayland session, as most desktops start it: under a headless sway,
+# with no X server at all. The table shows with the desktop entry's name as its app id, the
+# keys play a hand from a saved deck (the digit row's 1 to 5, by their key codes, hold cards),
+# the win opens the double-up window, the save tells what was played, and the game prints
+# nothing from its start to its end.
+#   wayland_test.sh BUILD-DIR APP-ID VERSION QT-PLUGIN-DIR
+set -euo pipefail
+build=$1 app_id=$2 version=$3 plugins=$4
+
+fail() { echo "wayland test: $*" >&2; exit 1; }
+for tool in sway swaymsg wtype jq setpriv; do
+  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null ||
+  fail "Qt has no Wayland platform plugin in $plugins/platforms:" \
+    "run scripts/setup.sh (package qt6-wayland)"
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A program folder of its own, so the slot it saves beside itself is this test's.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+home=$work/home runtime=$work/runtime
+mkdir -p "$home" "$runtime" "$prefix/bin/Save"
+chmod 700 "$runtime"
+
+# A game in the first slot whose deck is known (codes 13 * suit + rank; hearts, diamonds,
+# clubs, spades; rank 1 is a Two, 13 an Ace): the deal is A♠ 2♣ A♥ 3♦ 9♣, then come A♦ and 9♦.
+# Cards 1, 3 and 5 held draw a full house (35 coins for 1); any other three held draw less.
+slot=$prefix/bin/Save/Save1.psv
+deck=(52 27 13 15 34 26 21)
+for code in $(seq 52); do [[ " ${deck[*]} " == *" $code "* ]] || deck+=("$code"); done
+{
+  printf '[Poker]\nVersion=1\nCash=2000\nRate=1\nCurrentCard=1\n'
+  for i in "${!deck[@]}"; do printf 'Card%d=%d\n' $((i + 1)) "${deck[i]}"; done
+} >"$slot"
+
+# sway refuses to run as root: as root, the session is nobody's, and so is everything it
+# writes to.
+as_player=()
+if [[ $(id -u) -eq 0 ]]; then
+  chown -R 65534:65534 "$prefix" "$home" "$runtime"
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+# Only what a session gives its programs, and the sanitizers' settings of a sanitizer build. A
+# desktop's locale is a UTF-8 one: in the C locale Qt 6.8 says that it switched to C.UTF-8.
+session=(env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8)
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [[ -n ${!name:-} ]] && session+=("$name=${!name}")
+done
+
+# No X server for the game to fall back on, and no devices: the keyboard is wtype's.
+cat >"$work/sway.conf" <<'EOF'
+xwayland disable
+output HEADLESS-1 resolution 1280x1024
+EOF
+"${as_player[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+  WLR_RENDERER=pixman sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+sway=$!
+pids+=($sway)
+
+# Waits for a command to succeed, for at most that many tenths of a second.
+within() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return
+    sleep 0.1
+  done
+  return 1
+}
+sway_ready() {
+  kill -0 $sway 2>/dev/null || fail "sway stopped: $(cat "$work/sway.log")"
+  local s
+  for s in "$runtime"/sway-ipc.*.sock; do [[ -S $s ]] && SWAYSOCK=$s; done
+  for s in "$runtime"/wayland-*; do [[ -S $s ]] && WAYLAND_DISPLAY=${s##*/}; done
+  [[ -n ${SWAYSOCK:-} && -n ${WAYLAND_DISPLAY:-} ]] &&
+    "${as_player[@]}" env SWAYSOCK="$SWAYSOCK" swaymsg -t get_version >/dev/null 2>&1
+}
+within 300 sway_ready || fail "sway did not start within 30 s: $(cat "$work/sway.log")"
+in_session=("${as_player[@]}" "${session[@]}" WAYLAND_DISPLAY="$WAYLAND_DISPLAY"
+  SWAYSOCK="$SWAYSOCK")
+
+# A keyboard for as long as the test runs. Each wtype below is a keyboard that comes and goes:
+# alone, the seat would lose its keyboard between them, and a key could reach the game before
+# it had taken up the new one. A keyboard has a keymap, and wtype makes one only of the keys it
+# types: F24, before the game is there (a keyboard without one would have Qt warn of the
+# "unknown keymap format" sway sends for it).
+"${in_session[@]}" wtype -k F24 -s 3600000 &
+pids+=($!)
+keyboard_there() {
+  "${in_session[@]}" swaymsg -t get_inputs -r | jq -e 'any(.[]; .type == "keyboard")' >/dev/null
+}
+within 300 keyboard_there || fail "wtype's keyboard did not come within 30 s"
+
+# As a desktop starts it in a Wayland session: Qt picks its Wayland plugin by itself.
+"${in_session[@]}" XDG_SESSION_TYPE=wayland "$prefix/bin/orvat-poker" >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+
+# The game's windows as sway shows them: one line of JSON each.
+windows() {
+  "${in_session[@]}" swaymsg -t get_tree -r |
+    jq -c '.. | objects | select(.pid? != null) | {name, app_id, shell, focused}'
+}
+window_field() { windows | jq -r --arg n "$1" "select(.name == \$n) | .$2"; }
+alive() { kill -0 $game 2>/dev/null || fail "the game stopped: $(cat "$work/game.log")"; }
+shown() { alive && [[ -n $(window_field "$1" name) ]]; }
+not_shown() { ! shown "$1"; }
+focused() { alive && [[ $(window_field "$1" focused) == true ]]; }
+# Waits for the window of that title to have the keyboard.
+wait_focused() {
+  within 300 focused "$1" ||
+    fail "no window '$1' with the keyboard within 30 s (${2:-}); the windows: $(windows)"
+}
+wait_gone() { within 300 not_shown "$1" || fail "the window '$1' is still there (${2:-})"; }
+key() { "${in_session[@]}" wtype "$@"; }
+
+table=".orvat Poker $version"
+wait_focused "$table" "the table"
+[[ $(window_field "$table" shell) == xdg_shell ]] ||
+  fail "the table is no Wayland window: $(windows)"
+# The dock and the task bar find the desktop entry by the app id.
+[[ $(window_field "$table" app_id) == "$app_id" ]] ||
+  fail "the table's app id is not the desktop entry's name $app_id: $(windows)"
+
+key -k F1
+wait_focused About "F1"
+[[ $(window_field About app_id) == "$app_id" ]] || fail "About's app id: $(windows)"
+key -k Escape
+wait_gone About "Esc in About"
+wait_focused "$table" "after About"
+
+key -M ctrl -k F2 -m ctrl
+wait_focused "Load game" "Ctrl+F2"
+key -k Return  # the first slot is chosen when the window opens
+wait_gone "Load game" "Enter in the Load window"
+wait_focused "$table" "after the load"
+
+# Deal by Enter held down, which Qt repeats under Wayland: one press, one deal, no draw. Then
+# hold cards 1, 3 and 5: the digit row's keys 1 to 5, then 2 and 4 again. wtype numbers the
+# keys it types in order from evdev code 1, so after F24 (which the game ignores) the digits
+# come with the digit row's own codes, 2 to 6.
+key -P Return -s 1500 -p Return
+key -k F24 -k 1 -k 2 -k 3 -k 4 -k 5 -k 2 -k 4
+key -k Return
+wait_focused Double "the draw of a full house"
+[[ $(window_field Double app_id) == "$app_id" ]] || fail "Double's app id: $(windows)"
+key -k Escape
+wait_gone Double "Esc in the double-up window"
+
+# The Save window opens once the pause after the hand is over.
+wait_focused "$table" "after the double-up window"
+saved=no
+for _ in $(seq 20); do
+  key -M ctrl -k F3 -m ctrl
+  if within 30 shown "Save game"; then
+    saved=yes
+    break
+  fi
+done
+[[ $saved == yes ]] || fail "Ctrl+F3 opened no Save window within a minute of the hand: $(windows)"
+wait_focused "Save game" "Ctrl+F3"
+key -k Return
+# The slot holds the loaded game: a question box, answered Yes by its Y key.
+wait_focused ".orvat Poker" "Resave this slot?"
+key -k y
+wait_gone ".orvat Poker" "Y on Resave this slot?"
+wait_gone "Save game" "the save"
+saved_as() { grep -aqx "$1"$'\r\\?' "$slot"; }
+within 100 saved_as 'Version=1\.1' || fail "the slot was not saved over: $(cat -v "$slot")"
+# The deal took cards 1 to 5 of the deck and the draw two more.
+saved_as 'CurrentCard=8' ||
+  fail "two cards drawn should leave the deck at card 8: $(grep -a CurrentCard "$slot")"
+saved_as 'Cash=2034' ||
+  fail "the full house of cards 1, 3 and 5 held should pay 35 coins: $(grep -a Cash "$slot")"
+
+# Closed as the player closes it, by sway's command: a saved game ends without a question.
+wait_focused "$table" "after the save"
+"${in_session[@]}" swaymsg kill >/dev/null
+ended() { ! kill -0 $game 2>/dev/null; }
+within 300 ended || fail "the table's close did not end the game: $(windows)"
+status=0
+wait $game || status=$?
+[[ $status -eq 0 ]] || fail "the game ended with status $status: $(cat "$work/game.log")"
+[[ ! -s $work/game.log ]] || fail "the game printed: $(cat "$work/game.log")"
+echo "wayland test: the table showed as $app_id; a hand dealt, held and drawn by keys won a" \
+  "full house, and the game printed nothing"
