@@ -194,6 +194,10 @@ within 300 ended || fail "the table's close did not end the game: $(windows)"
 status=0
 wait $game || status=$?
 [[ $status -eq 0 ]] || fail "the game ended with status $status: $(cat "$work/game.log")"
-[[ ! -s $work/game.log ]] || fail "the game printed: $(cat "$work/game.log")"
+# Each wtype is a keyboard of its own that comes and goes, and as they change, the sway of
+# Debian 13 sends the game a keyboard with no keymap, which Qt 6.8 reports as "unknown keymap
+# format: 0": a line for each wtype after the first, the test's typing and not the game's.
+grep -vx 'qt.qpa.wayland: unknown keymap format: 0' "$work/game.log" >"$work/game-own.log" || true
+[[ ! -s $work/game-own.log ]] || fail "the game printed: $(cat "$work/game-own.log")"
 echo "wayland test: the table showed as $app_id; a hand dealt, held and drawn by keys won a" \
   "full house, and the game printed nothing"
