@@ -4,7 +4,9 @@
 DrawCheck::DrawCheck(const Multipliers& multipliers) : multipliers_(multipliers) {}
 
 void DrawCheck::prepare() {
-    if (!tables_.valid()) tables_ = std::async(std::launch::async, [] { FinalHandTable::shared(); });
+    if (!tables_.valid()) {
+        tables_ = std::async(std::launch::async, [] { FinalHandTable::shared(); });
+    }
 }
 
 std::optional<CostlyDraw> DrawCheck::costly(const Hand& dealt, int heldMask, double bet) const {

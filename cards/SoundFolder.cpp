@@ -14,7 +14,9 @@ std::string soundFolder(const std::string& programFolder) {
         // together.
         std::error_code error;
         const auto first = folder / (std::string(kSoundNames[0]) + ".wav");
-        if (std::filesystem::is_regular_file(first, error)) return folder.lexically_normal().string();
+        if (std::filesystem::is_regular_file(first, error)) {
+            return folder.lexically_normal().string();
+        }
     }
     return {};
 }

@@ -35,6 +35,7 @@
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "saves/Form4.h"
 #include "saves/SaveFile.h"
@@ -76,7 +77,7 @@ struct Events {
 // refused lose question ends it, and the player starts the program again.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : services{random, clock, deck, pictures}, play{deck, random, clock} {
+        : services{random, clock, deck, pictures, sounds}, play{deck, random, clock, sounds} {
         play.setRecord(&record);
         form = std::make_unique<Form1>(services, play, record);
         form->setSavePath(saves);
@@ -88,6 +89,8 @@ struct Program {
         form.reset();
     }
     Standart pictures{1.0};
+    RecordingSounds heard;
+    SoundSwitch sounds{heard};
     GameServices services;
     HandPlay play;
     PlayRecord record;

@@ -106,7 +106,8 @@ TEST(SoundFilesTest, TheProgramFindsItsSoundsBesideItOrWhereTheyAreInstalled) {
         const std::string folder = soundFolder(program.string());
         if (c.found) {
             EXPECT_EQ(std::filesystem::path(folder), sounds.lexically_normal());
-            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(folder) / "win.wav"));
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::filesystem::path(folder) / "win.wav"));
         } else {
             EXPECT_EQ(folder, "");
         }
