@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFile>
 #include <random>
 
+#include "app/CanberraSounds.h"
 #include "app/HeldKeys.h"
 #include "art/FontThread.h"
 #include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
 #include "cards/PlayRecord.h"
+#include "cards/SoundFolder.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
 #include "table/HandPlay.h"
@@ -32,11 +36,16 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Deck deck;
     Standart pictures(app.devicePixelRatio());
-    HandPlay play(deck, random, clock);
+    // Connects to the sound server only at the first sound, once the player has turned the
+    // sounds on.
+    CanberraSounds player(
+        soundFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+    SoundSwitch sounds(player);
+    HandPlay play(deck, random, clock, sounds);
     PlayRecord record;
     play.setRecord(&record);
 
-    auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
+    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, record);
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

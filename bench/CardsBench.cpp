@@ -5,6 +5,7 @@
 
 #include "cards/AllHands.h"
 #include "cards/Deck.h"
+#include "cards/DrawCheck.h"
 #include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HoldAnalysis.h"
@@ -78,6 +79,32 @@ void BestHold(benchmark::State& state) {
 }
 // Repeated, so that the report gives the median.
 BENCHMARK(BestHold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The trainer's check before a draw, as the Deal button makes it: one deal and its holds, the
+// holds taken in turn, so that most are costly and some are not.
+void DrawCheckBeforeADraw(benchmark::State& state) {
+    const DrawCheck check;
+    std::vector<Hand> deals;
+    MixingRandom random{8};
+    SystemClock clock;
+    Deck deck;
+    for (int i = 0; i < 64; ++i) {
+        deck.shuffle(random, clock);
+        deals.push_back({deck(1), deck(2), deck(3), deck(4), deck(5)});
+    }
+    std::size_t next = 0;
+    int mask = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(check.costly(deals[next], mask, 5));
+        next = (next + 1) % deals.size();
+        mask = (mask + 7) % 32;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(DrawCheckBeforeADraw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The tables of final hands, built once per run of the program.
 void BuildFinalHandTable(benchmark::State& state) {

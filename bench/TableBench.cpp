@@ -10,6 +10,7 @@
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
 #include "cards/PlayRecord.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
 #include "table/Form1.h"
@@ -26,14 +27,20 @@ void PictureStoreFirstUse(benchmark::State& state) {
 }
 BENCHMARK(PictureStoreFirstUse)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+struct Silence final : Sounds {
+    void play(Sound) override {}
+};
+
 struct Table {
     MixingRandom random{5};
     SystemClock clock;
     Deck deck;
     Standart pictures{1.0};
-    HandPlay play{deck, random, clock};
+    Silence silence;
+    SoundSwitch sounds{silence};
+    HandPlay play{deck, random, clock, sounds};
     PlayRecord record;
-    Form1 form{{random, clock, deck, pictures}, play, record};
+    Form1 form{{random, clock, deck, pictures, sounds}, play, record};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand
@@ -66,10 +73,12 @@ void TableConstruction(benchmark::State& state) {
     SystemClock clock;
     Deck deck;
     Standart pictures{1.0};
-    HandPlay play{deck, random, clock};
+    Silence silence;
+    SoundSwitch sounds{silence};
+    HandPlay play{deck, random, clock, sounds};
     PlayRecord record;
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures}, play, record};
+        Form1 form{{random, clock, deck, pictures, sounds}, play, record};
         benchmark::DoNotOptimize(form.winId());
     }
 }

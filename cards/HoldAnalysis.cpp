@@ -6,16 +6,25 @@
 
 namespace {
 constexpr std::array<std::int64_t, 6> kDraws{1, 47, 1081, 16215, 178365, 1533939};
+
+// paid / draws against the other's, without division.
+int compareReturns(const HoldOutcome& a, const HoldOutcome& b) {
+    __extension__ using Wide = __int128;
+    const Wide mine = Wide(a.paid) * b.draws, theirs = Wide(b.paid) * a.draws;
+    return mine < theirs ? -1 : mine > theirs ? 1 : 0;
 }
+}  // namespace
 
 int HoldOutcome::heldCount() const { return std::popcount(unsigned(mask)); }
 
 bool HoldOutcome::betterThan(const HoldOutcome& other) const {
-    __extension__ using Wide = __int128;
-    const Wide mine = Wide(paid) * other.draws, theirs = Wide(other.paid) * draws;
-    if (mine != theirs) return mine > theirs;
+    if (const int c = compareReturns(*this, other)) return c > 0;
     if (heldCount() != other.heldCount()) return heldCount() > other.heldCount();
     return mask < other.mask;
+}
+
+bool HoldOutcome::returnsLessThan(const HoldOutcome& other) const {
+    return compareReturns(*this, other) < 0;
 }
 
 HoldAnalysis::HoldAnalysis(const Multipliers& multipliers, const FinalHandTable& table)

@@ -24,6 +24,8 @@ struct HoldOutcome {
     double expected() const { return double(paid) / double(draws); }
     // The better hold, exactly: higher return first, then more cards held, then the lower mask.
     bool betterThan(const HoldOutcome& other) const;
+    // A lower return, exactly: holds of equal return are equally good, whatever they hold.
+    bool returnsLessThan(const HoldOutcome& other) const;
 };
 
 // The expected return of each of the 32 holds of a dealt hand under a pay table.

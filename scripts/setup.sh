@@ -10,6 +10,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcanberra-dev libcanberra-pulse
   gnome-cards-data
   fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-dejavu-core
   fonts-dejavu-extra fontconfig fonts-droid-fallback

@@ -3,8 +3,8 @@
 
 #include "cards/NumberText.h"
 
-DoubleUp::DoubleUp(RandomSource& random, const Clock& clock, std::string amount)
-    : random_(random), clock_(clock), amount_(std::move(amount)) {
+DoubleUp::DoubleUp(RandomSource& random, const Clock& clock, Sounds& sounds, std::string amount)
+    : random_(random), clock_(clock), sounds_(sounds), amount_(std::move(amount)) {
     random_.reseed(clock_.secondsSinceMidnight());
     nextCard_ = drawCard(random_);
 }
@@ -22,6 +22,7 @@ bool DoubleUp::guess(Guess guess) {
         amount_ = "0";
         lost_ = true;
     }
+    sounds_.play(won ? Sound::GuessWon : Sound::GuessLost);
     ShowNextCard();
     return won;
 }

@@ -7,6 +7,7 @@
 #include "cards/CardCode.h"
 #include "cards/Clock.h"
 #include "cards/RandomSource.h"
+#include "cards/Sounds.h"
 
 // The double-up game: the win is risked on whether the hidden card is "Big" or "Small". Its
 // cards are drawn from the random source with replacement; the deck is never touched.
@@ -16,15 +17,16 @@ public:
     static constexpr int kRowLength = 21;
 
     // A fresh game: re-seeds from the clock and draws the first hidden card.
-    DoubleUp(RandomSource& random, const Clock& clock, std::string amount = "100");
+    DoubleUp(RandomSource& random, const Clock& clock, Sounds& sounds,
+             std::string amount = "100");
 
     // Ace 0, Two 1 .. King 12: the Ace is the lowest card here.
     static int rankValue(CardCode code) { return code % kRanksPerSuit; }
     // "Big" wins above a Six, "Small" below an Eight: a Seven wins both ways.
     static bool wins(Guess guess, CardCode code);
 
-    // Doubles the amount or loses it, then reveals the card that decided and draws the next.
-    // Ignored once the game is lost. Returns whether the guess won.
+    // Doubles the amount or loses it, with the sound of either, then reveals the card that
+    // decided and draws the next. Ignored once the game is lost. Returns whether the guess won.
     bool guess(Guess guess);
 
     const std::string& amount() const { return amount_; }
@@ -40,6 +42,7 @@ private:
 
     RandomSource& random_;
     const Clock& clock_;
+    Sounds& sounds_;
     std::string amount_;
     bool lost_ = false;
     CardCode nextCard_ = 0;

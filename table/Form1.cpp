@@ -22,10 +22,12 @@
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
 #include "table/BetBox.h"
+#include "table/CostlyDrawBox.h"
 #include "table/Form2.h"
 #include "table/ucButton.h"
 #include "table/ucDeal.h"
@@ -270,6 +272,11 @@ void Form1::setLoadSaveEnabled(bool enabled) {
 }
 
 void Form1::startPause() { Timer1->start(HandPlay::kPauseMs); }
+
+DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
+    CostlyDrawBox box(draw, this);
+    return box.ask();
+}
 
 double Form1::playDoubleUp(double win) {
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);

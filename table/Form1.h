@@ -88,6 +88,7 @@ private:
     void setLoadSaveEnabled(bool enabled) override;
     void startPause() override;
     void setHandDealt(bool dealt) override;
+    DrawWarning askCostlyDraw(const CostlyDraw& draw) override;
     double playDoubleUp(double win) override;
     bool askLoseStartNewGame() override;
     bool askStartNewGame() override;
@@ -126,4 +127,6 @@ private:
     QAction* Mnu_About = nullptr;        // shows version and licence
     QAction* Mnu_Hint = nullptr;         // the holds of the dealt hand, best first
     QAction* Mnu_Statistics = nullptr;   // the pay table's odds and the player's record
+    QAction* Mnu_Warn = nullptr;         // the trainer's question before a costly draw
+    QAction* Mnu_Sound = nullptr;        // the game's sounds
 };

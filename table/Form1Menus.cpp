@@ -4,6 +4,7 @@
 
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
+#include "cards/SoundSwitch.h"
 #include "cards/TableReturn.h"
 #include "side/About.h"
 #include "side/Form3.h"
@@ -11,6 +12,7 @@
 #include "side/ShortcutMenu.h"
 #include "side/StatisticsWindow.h"
 #include "table/Form1.h"
+#include "table/PlayerSettings.h"
 
 void Form1::createMenus() {
     auto action = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -39,7 +41,12 @@ void Form1::createMenus() {
     Mnu_Hint = action(Mnu2, "Mnu_Hint", "Hint...", Qt::Key_F3);
     Mnu_Hint->setEnabled(false);  // only while a hand is dealt
     Mnu_Statistics = action(Mnu2, "Mnu_Statistics", "Statistics...");
+    Mnu_Warn = action(Mnu2, "Mnu_Warn", "Warn before a costly draw");
+    Mnu_Warn->setCheckable(true);
     Mnu2->addSeparator()->setObjectName("Mnu2_Line2");
+    Mnu_Sound = action(Mnu2, "Mnu_Sound", "Sound");
+    Mnu_Sound->setCheckable(true);
+    Mnu2->addSeparator()->setObjectName("Mnu2_Line3");
     Mnu_Rules = action(Mnu2, "Mnu_Rules", "Rules...");
     Mnu_About = action(Mnu2, "Mnu_About", "About...", Qt::Key_F1);
 
@@ -55,6 +62,22 @@ void Form1::createMenus() {
     connect(Mnu_About, &QAction::triggered, this, &Form1::openAbout);
     connect(Mnu_Hint, &QAction::triggered, this, &Form1::openHint);
     connect(Mnu_Statistics, &QAction::triggered, this, &Form1::openStatistics);
+
+    // As the player left them last time; the tables the warning needs are built once the
+    // table is up, not now.
+    Mnu_Warn->setChecked(PlayerSettings::warnBeforeCostlyDraw());
+    play_.setDrawWarning(Mnu_Warn->isChecked());
+    Mnu_Sound->setChecked(PlayerSettings::sound());
+    services_.sounds.setOn(Mnu_Sound->isChecked());
+    connect(Mnu_Warn, &QAction::toggled, this, [this](bool on) {
+        PlayerSettings::setWarnBeforeCostlyDraw(on);
+        play_.setDrawWarning(on);
+        play_.prepareDrawCheck();
+    });
+    connect(Mnu_Sound, &QAction::toggled, this, [this](bool on) {
+        PlayerSettings::setSound(on);
+        services_.sounds.setOn(on);
+    });
 }
 
 void Form1::openRules() {

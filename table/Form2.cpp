@@ -19,6 +19,7 @@
 #include "art/WindowSystem.h"
 #include "cards/CardCode.h"
 #include "cards/NumberText.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 
 namespace {
@@ -47,7 +48,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 }  // namespace
 
 Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
-    : QDialog(parent), services_(services), game_(services.random, services.clock) {
+    : QDialog(parent),
+      services_(services),
+      game_(services.random, services.clock, services.sounds) {
     setObjectName("Form2");
     setWindowTitle("Double");
     makeToolWindow(this, 6015, 3630);

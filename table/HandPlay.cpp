@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/HandEvaluator.h"
 #include "cards/Module.h"
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
 
-HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock)
-    : deck_(deck), random_(random), clock_(clock) {}
+HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds)
+    : deck_(deck), random_(random), clock_(clock), sounds_(sounds) {}
 
-HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
-                   TableView& view)
-    : HandPlay(deck, random, clock) {
+HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds,
+                   PayoutTable& table, TableView& view)
+    : HandPlay(deck, random, clock, sounds) {
     attach(table, view);
 }
 
@@ -67,9 +68,13 @@ void HandPlay::dealClicked() {
         // before the deal reads it.
         if (betTyped_) Text1_LostFocus();
         deal();
-    } else {
+    } else if (drawAllowed()) {
         draw();
     }
+}
+
+void HandPlay::prepareDrawCheck() {
+    if (drawWarning_) drawCheck_.prepare();
 }
 
 void HandPlay::deal() {
@@ -84,8 +89,11 @@ void HandPlay::deal() {
     if (record_) record_->handDealt(numberOr0(bet_), numberOr0(balance_));
     addToBalance(-numberOr0(bet_));
     for (int i = 0; i < kHandSize; ++i) takeCardInto(i);
+    sounds_.play(Sound::Deal);
     setLoadSaveEnabled(false);
     view_->setHandDealt(true);
+    // The holds take the player a while; the check is ready by the draw.
+    prepareDrawCheck();
 }
 
 std::array<CardCode, kHandSize> HandPlay::cardsShown() const {
@@ -94,11 +102,31 @@ std::array<CardCode, kHandSize> HandPlay::cardsShown() const {
     return codes;
 }
 
+int HandPlay::heldMask() const {
+    int mask = 0;
+    for (int i = 0; i < kHandSize; ++i) mask |= held_[i] << i;
+    return mask;
+}
+
+bool HandPlay::drawAllowed() {
+    if (!drawWarning_) return true;
+    const Hand dealt = cardsShown();
+    const int held = heldMask();
+    const auto costly = drawCheck_.costly(dealt, held, numberOr0(bet_));
+    if (!costly) return true;
+    const DrawWarning choice = view_->askCostlyDraw(*costly);
+    if (choice == DrawWarning::None) return true;
+    if (record_) record_->drawWarned(dealt, held, choice);
+    if (choice == DrawWarning::HeldTheBest) {
+        for (int i = 0; i < kHandSize; ++i) setHolded(i, costly->bestMask >> i & 1);
+    }
+    return choice == DrawWarning::DrewAnyway;
+}
+
 void HandPlay::draw() {
     view_->setHandDealt(false);
     const Hand dealt = cardsShown();
-    int heldMask = 0;
-    for (int i = 0; i < kHandSize; ++i) heldMask |= held_[i] << i;
+    const int held = heldMask();
     GameChanged = true;
     waitingForDeal_ = true;
     setBetBoxEnabled(true);
@@ -111,13 +139,19 @@ void HandPlay::draw() {
         setHoldEnabled(i, false);
         setHolded(i, false);
     }
+    sounds_.play(Sound::Draw);
     const Hand codes = cardsShown();
     const double win =
         Module::EvaluateHand(*table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
+    if (win != 0) {
+        const bool topRow = rowIndex(payoutRow(codes)) <= rowIndex(PayoutRow::FourOfAKind);
+        sounds_.play(topRow ? Sound::BigWin : Sound::Win);
+    }
     const double taken = win != 0 ? view_->playDoubleUp(win) : 0;
     if (win != 0) addToBalance(taken);
+    if (taken > 0) sounds_.play(Sound::CoinsTaken);
     if (record_) {
-        record_->handDrawn(dealt, heldMask, codes, win, taken, numberOr0(balance_));
+        record_->handDrawn(dealt, held, codes, win, taken, numberOr0(balance_));
     }
     Text1_LostFocus();
     view_->startPause();
@@ -144,7 +178,11 @@ void HandPlay::numberKeyReleased(int position) {
     if (!waitingForDeal_) toggleHold(position);
 }
 
-void HandPlay::toggleHold(int position) { setHolded(position, !held_.at(position)); }
+void HandPlay::toggleHold(int position) {
+    const bool hold = !held_.at(position);
+    setHolded(position, hold);
+    sounds_.play(hold ? Sound::Hold : Sound::Release);
+}
 
 void HandPlay::pauseEnded() {
     if (numberOr0(balance_) <= 0) {

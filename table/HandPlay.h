@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cards/Deck.h"
+#include "cards/DrawCheck.h"
 #include "cards/PayoutAmounts.h"
 #include "cards/PayoutTable.h"
+#include "cards/Sounds.h"
 #include "saves/SavableGame.h"
 #include "saves/StoredGame.h"
 #include "table/TableView.h"
@@ -33,9 +35,9 @@ public:
 
     // The play lives for the whole run; the card table attaches itself once it is up, and
     // detaches itself when it goes.
-    HandPlay(Deck& deck, RandomSource& random, const Clock& clock);
-    HandPlay(Deck& deck, RandomSource& random, const Clock& clock, PayoutTable& table,
-             TableView& view);
+    HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds);
+    HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds,
+             PayoutTable& table, TableView& view);
     HandPlay(const HandPlay&) = delete;
     HandPlay& operator=(const HandPlay&) = delete;
     // The payout table and the view that show this game from now on.
@@ -44,6 +46,12 @@ public:
     void detach();
     // Where each deal and draw is written down from now on; nullptr for nowhere.
     void setRecord(PlayRecord* record) { record_ = record; }
+    // The trainer: while on, a draw whose holds return less than the best ones waits for the
+    // player's answer to the view's question.
+    void setDrawWarning(bool on) { drawWarning_ = on; }
+    bool drawWarning() const { return drawWarning_; }
+    // With the warning on, starts building in the background what its first check needs.
+    void prepareDrawCheck();
 
     // The shuffle with its two screen steps: every back shown, the five cards face down.
     void sMix();
@@ -92,7 +100,10 @@ public:
 
 private:
     void deal();
+    // Asks before a costly draw, with the warning on; true when the draw goes ahead.
+    bool drawAllowed();
     void draw();
+    int heldMask() const;
     void takeCardInto(int position);
     void toggleHold(int position);
     void setHoldEnabled(int position, bool enabled);
@@ -107,11 +118,14 @@ private:
     Deck& deck_;
     RandomSource& random_;
     const Clock& clock_;
+    Sounds& sounds_;
     PayoutAmounts ownTable_;
     UnseenView unseen_;
     PayoutTable* table_ = &ownTable_;
     TableView* view_ = &unseen_;
     PlayRecord* record_ = nullptr;
+    DrawCheck drawCheck_;
+    bool drawWarning_ = false;
 
     std::string balance_ = kStartingBalance;
     std::string bet_ = "1";

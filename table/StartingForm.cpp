@@ -128,4 +128,6 @@ void StartingForm::tableDrawn() {
     FocusReturn::activate(table_);
     close();
     deleteLater();
+    // Not before: the tables would take the processors from the start-up.
+    play_.prepareDrawCheck();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cards/CardCode.h"
+#include "cards/DrawCheck.h"
+#include "cards/PlayRecord.h"
 
 // What the play of a hand shows and asks on the card table. The main window implements it;
 // the calls come in the order the steps of a hand make them, and the looks of the buttons
@@ -33,6 +35,10 @@ public:
     // or a new game. Views that do not care need not listen.
     virtual void setHandDealt(bool /*dealt*/) {}
 
+    // The trainer's question before a draw that gives coins away: DrewAnyway draws with the
+    // holds, ChangedHolds goes back to the hand, HeldTheBest goes back with the best holds set.
+    // None: nobody was there to ask, and the draw goes on.
+    virtual DrawWarning askCostlyDraw(const CostlyDraw& draw) = 0;
     // Runs the double-up game on a win, modally, and gives the amount the player takes.
     virtual double playDoubleUp(double win) = 0;
     // "You lose. Start new game?": true for Yes.

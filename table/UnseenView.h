@@ -4,8 +4,8 @@
 #include "table/TableView.h"
 
 // The table a play of a hand shows to while no window shows it (before the card table is up,
-// after it is gone): it shows nothing, takes a win as it stands, and answers no to every
-// question.
+// after it is gone): it shows nothing, takes a win as it stands, answers no to every
+// question, and puts none before a draw.
 class UnseenView final : public TableView {
 public:
     void showBalance(const std::string&) override {}
@@ -20,6 +20,7 @@ public:
     void focusDeal() override {}
     void setLoadSaveEnabled(bool) override {}
     void startPause() override {}
+    DrawWarning askCostlyDraw(const CostlyDraw&) override { return DrawWarning::None; }
     double playDoubleUp(double win) override { return win; }
     bool askLoseStartNewGame() override { return false; }
     bool askStartNewGame() override { return false; }

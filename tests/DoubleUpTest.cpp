@@ -37,7 +37,8 @@ TEST(DoubleUp, TwoWinsOn100MakeFourHundred) {
     ScriptedRandom random;
     random.values = {rFor(6), rFor(45), rFor(3)};  // Seven, then Seven, then Four
     FrozenClock clock;
-    DoubleUp game(random, clock, "100");
+    RecordingSounds sounds;
+    DoubleUp game(random, clock, sounds, "100");
     EXPECT_EQ(game.NextCard(), 6);
     EXPECT_TRUE(game.guess(Guess::Big));
     EXPECT_EQ(game.amount(), "200");
@@ -55,7 +56,8 @@ TEST(DoubleUp, ALostGuessEndsTheGameAtZero) {
     ScriptedRandom random;
     random.values = {rFor(13), rFor(8)};  // Ace: "Big" loses
     FrozenClock clock;
-    DoubleUp game(random, clock, "35");
+    RecordingSounds sounds;
+    DoubleUp game(random, clock, sounds, "35");
     EXPECT_FALSE(game.guess(Guess::Big));
     EXPECT_EQ(game.amount(), "0");
     EXPECT_TRUE(game.lost());
@@ -69,7 +71,8 @@ TEST(DoubleUp, TheRowKeepsTheLatest21Cards) {
     ScriptedRandom random;
     for (int i = 0; i < 30; ++i) random.values.push_back(rFor(6 + 13 * (i % 4)));  // Sevens
     FrozenClock clock;
-    DoubleUp game(random, clock, "1");
+    RecordingSounds sounds;
+    DoubleUp game(random, clock, sounds, "1");
     std::vector<int> revealed;
     for (int i = 0; i < 22; ++i) {
         revealed.push_back(game.NextCard());
@@ -82,4 +85,20 @@ TEST(DoubleUp, TheRowKeepsTheLatest21Cards) {
     EXPECT_EQ(game.ShownCount(), 22);
     for (int n = 1; n <= 21; ++n) EXPECT_EQ(game.revealed(n), revealed[n]) << n;
     EXPECT_EQ(game.amount(), "4194304");
+}
+
+TEST(DoubleUp, EachGuessSoundsWonOrLostAndNoneAfterTheLoss) {
+    using enum Sound;
+    ScriptedRandom random;
+    random.values = {rFor(6), rFor(13), rFor(45), rFor(3)};  // Seven, Ace, then two more
+    FrozenClock clock;
+    RecordingSounds sounds;
+    DoubleUp game(random, clock, sounds, "10");
+    EXPECT_EQ(sounds.played, std::vector<Sound>{}) << "a new game is silent";
+    game.guess(Guess::Small);  // the Seven wins both ways
+    EXPECT_EQ(sounds.take(), std::vector<Sound>{GuessWon});
+    game.guess(Guess::Big);  // the Ace is the lowest card
+    EXPECT_EQ(sounds.take(), std::vector<Sound>{GuessLost});
+    game.guess(Guess::Big);
+    EXPECT_EQ(sounds.take(), std::vector<Sound>{}) << "the game is over";
 }

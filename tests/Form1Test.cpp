@@ -94,6 +94,8 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         {"Mnu_Link(0)", "...to desktop", {}},
         {"Mnu_Link(1)", "...to menu \"START\"", {}},
         {"Mnu_Statistics", "Statistics...", {}},
+        {"Mnu_Warn", "Warn before a costly draw", {}},
+        {"Mnu_Sound", "Sound", {}},
         {"Mnu_Rules", "Rules...", {}},
         {"Mnu_About", "About...", QKeySequence(Qt::Key_F1)},
     };
@@ -110,7 +112,8 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     EXPECT_EQ(top[1]->text(), "?");
     const QStringList expected[] = {
         {"New game", "Load game...", "Save game...", "-", "Exit	Alt+F4"},
-        {"Make shortcut...", "-", "Hint...", "Statistics...", "-", "Rules...", "About..."},
+        {"Make shortcut...", "-", "Hint...", "Statistics...", "Warn before a costly draw", "-",
+         "Sound", "-", "Rules...", "About..."},
     };
     for (int m = 0; m < 2; ++m) {
         QStringList items;
@@ -121,6 +124,12 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_FALSE(hint->isEnabled()) << "no hand dealt yet";
+    // The two that the player turns on and off, off on a first run.
+    for (const char* name : {"Mnu_Warn", "Mnu_Sound"}) {
+        auto* item = form->findChild<QAction*>(name);
+        EXPECT_TRUE(item->isCheckable()) << name;
+        EXPECT_FALSE(item->isChecked()) << name;
+    }
 }
 
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
@@ -149,9 +158,11 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         FrozenClock clock;
         Deck deck;
         Standart pictures;
-        HandPlay play(deck, random, clock);
+        RecordingSounds heard;
+        SoundSwitch sounds(heard);
+        HandPlay play(deck, random, clock, sounds);
         PlayRecord record;
-        Form1 form({random, clock, deck, pictures}, play, record);
+        Form1 form({random, clock, deck, pictures, sounds}, play, record);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -187,9 +198,11 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     FrozenClock clock;
     Deck deck;
     Standart pictures;
-    HandPlay play(deck, random, clock);
+    RecordingSounds heard;
+    SoundSwitch sounds(heard);
+    HandPlay play(deck, random, clock, sounds);
     PlayRecord record;
-    auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
+    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, record);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);

@@ -12,6 +12,7 @@
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
 #include "cards/Deck.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "table/Form2.h"
 
@@ -45,7 +46,9 @@ protected:
     FrozenClock clock;
     Deck deck;
     Standart pictures{1.0};
-    GameServices services{random, clock, deck, pictures};
+    RecordingSounds heard;
+    SoundSwitch sounds{heard};
+    GameServices services{random, clock, deck, pictures, sounds};
 };
 }  // namespace
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "TestDoubles.h"
+#include "cards/HoldAnalysis.h"
 #include "cards/NumberText.h"
 #include "cards/PayoutAmounts.h"
 #include "cards/PlayRecord.h"
@@ -30,7 +32,8 @@ protected:
     Deck deck;
     PayoutAmounts table;
     RecordingView view;
-    HandPlay play{deck, random, clock, table, view};
+    RecordingSounds sounds;
+    HandPlay play{deck, random, clock, sounds, table, view};
 };
 
 struct StateRow {
@@ -494,4 +497,189 @@ TEST_F(HandPlayTest, RestoringLeavesGameChangedAlone) {
         ASSERT_TRUE(play.restore(StoredGame{}));
         EXPECT_EQ(play.GameChanged, changed);
     }
+}
+
+namespace {
+// J♥ J♦ 2♥ 3♦ 4♣: the pair is the best hold. Five of the deck's cards follow, for a draw.
+void dealJacks(HandPlay& play, Deck& deck, int heldMask) {
+    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30, 44, 5});
+    play.dealClicked();
+    for (int i = 0; i < 5; ++i) {
+        if (heldMask >> i & 1) play.holdClicked(i);
+    }
+}
+}  // namespace
+
+TEST_F(HandPlayTest, WithTheWarningOnACostlyDrawWaitsForThePlayersAnswer) {
+    struct Case {
+        DrawWarning answer;
+        bool drawn;
+        std::array<bool, 5> heldAfter;  // when not drawn
+    };
+    const Case cases[] = {
+        {DrawWarning::DrewAnyway, true, {}},
+        {DrawWarning::ChangedHolds, false, {true, false, true, false, false}},
+        {DrawWarning::HeldTheBest, false, {true, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        view = RecordingView{};
+        PlayRecord record;
+        play.setRecord(&record);
+        play.sMix();
+        play.setDrawWarning(true);
+        typeBet("4");
+        dealJacks(play, deck, 0b00101);  // a Jack and a Two
+        const std::string balance = play.balance();
+        view.answerCostlyDraw = c.answer;
+        play.dealClicked();
+
+        ASSERT_EQ(view.costlyDraws.size(), 1u);
+        const CostlyDraw& asked = view.costlyDraws.front();
+        EXPECT_EQ(asked.dealt, (Hand{10, 23, 1, 15, 29}));
+        EXPECT_EQ(asked.heldMask, 0b00101);
+        EXPECT_EQ(asked.bestMask, 0b00011);
+        EXPECT_EQ(asked.bet, 4);
+        const auto holds = HoldAnalysis().allHolds(asked.dealt);
+        EXPECT_DOUBLE_EQ(asked.heldReturn, holds[0b00101].expected() * 4);
+        EXPECT_DOUBLE_EQ(asked.bestReturn, holds[0b00011].expected() * 4);
+
+        EXPECT_EQ(play.WaitingForDeal(), c.drawn);
+        EXPECT_EQ(view.pausesStarted, c.drawn ? 1 : 0);
+        ASSERT_FALSE(record.mistakes().empty());
+        EXPECT_EQ(record.mistakes().back().warning, c.answer);
+        if (c.drawn) {
+            EXPECT_EQ(view.shown[1], 2) << "the cards not held replaced";
+            EXPECT_EQ(view.shown[0], 10);
+            EXPECT_EQ(record.handsPlayed(), 1);
+        } else {
+            EXPECT_EQ(play.cardsShown(), (Hand{10, 23, 1, 15, 29})) << "nothing drawn";
+            EXPECT_EQ(play.balance(), balance);
+            EXPECT_TRUE(view.handDealt);
+            EXPECT_TRUE(view.dealEnabled);
+            EXPECT_EQ(record.handsPlayed(), 0);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(play.held(i), c.heldAfter[i]) << i;
+                EXPECT_EQ(view.held[i], c.heldAfter[i]) << i;
+                EXPECT_TRUE(view.holdEnabled[i]) << i;
+            }
+            // Deal again: the best holds draw without a question, the others are asked again.
+            view.answerCostlyDraw = DrawWarning::DrewAnyway;
+            play.dealClicked();
+            EXPECT_EQ(view.costlyDraws.size(), c.answer == DrawWarning::HeldTheBest ? 1u : 2u);
+            EXPECT_TRUE(play.WaitingForDeal());
+        }
+        play.pauseEnded();
+        play.setRecord(nullptr);
+    }
+}
+
+TEST_F(HandPlayTest, NoQuestionForTheBestHoldsOrThoseThatTieWithThem) {
+    struct Case {
+        const char* what;
+        std::array<int, 5> dealt;
+        int heldMask;
+        bool warning;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"the pair of Jacks", {10, 23, 1, 15, 29}, 0b00011, true, false},
+        {"four Fives without their kicker", {30, 17, 18, 4, 43}, 0b11011, true, false},
+        {"two suited cards as good as the best two", {19, 40, 17, 7, 9}, 0b11000, true, false},
+        {"the pair thrown away", {10, 23, 1, 15, 29}, 0b00000, true, true},
+        {"the pair thrown away, warning off", {10, 23, 1, 15, 29}, 0b00000, false, false},
+        {"a kicker kept, warning off", {10, 23, 1, 15, 29}, 0b00111, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = RecordingView{};
+        view.answerCostlyDraw = DrawWarning::DrewAnyway;
+        play.sMix();
+        play.setDrawWarning(c.warning);
+        arrange({c.dealt[0], c.dealt[1], c.dealt[2], c.dealt[3], c.dealt[4]});
+        play.dealClicked();
+        for (int i = 0; i < 5; ++i) {
+            if (c.heldMask >> i & 1) play.holdClicked(i);
+        }
+        play.dealClicked();
+        EXPECT_EQ(view.costlyDraws.size(), c.asked ? 1u : 0u);
+        EXPECT_TRUE(play.WaitingForDeal()) << "drawn";
+        EXPECT_EQ(view.pausesStarted, 1);
+        play.pauseEnded();
+    }
+}
+
+TEST_F(HandPlayTest, WithoutAWindowACostlyDrawGoesOnUnasked) {
+    PlayRecord record;
+    play.setRecord(&record);
+    play.setDrawWarning(true);
+    play.detach();  // the unseen table: nobody to ask
+    dealJacks(play, deck, 0);
+    play.dealClicked();
+    EXPECT_TRUE(play.WaitingForDeal());
+    EXPECT_TRUE(view.costlyDraws.empty());
+    ASSERT_EQ(record.mistakes().size(), 1u);
+    EXPECT_EQ(record.mistakes().front().warning, DrawWarning::None);
+}
+
+TEST_F(HandPlayTest, EachStepOfAHandAsksForItsSound) {
+    using enum Sound;
+    struct Case {
+        const char* what;
+        std::vector<int> cards;  // dealt, then drawn
+        int heldMask;
+        double doubleUpTakes;  // -1: the win as it stands
+        std::vector<Sound> atTheDraw;
+    };
+    const Case cases[] = {
+        {"no win", {2, 15, 29, 43, 8, 20, 34, 48, 11, 26}, 0b00000, -1, {Draw}},
+        {"a pair of Jacks, taken", {10, 23, 1, 15, 29, 2, 16, 30}, 0b00011, -1,
+         {Draw, Win, CoinsTaken}},
+        {"a pair of Jacks, lost in the double-up", {10, 23, 1, 15, 29, 2, 16, 30}, 0b00011, 0,
+         {Draw, Win}},
+        {"a full house", {10, 23, 36, 2, 15}, 0b11111, -1, {Draw, Win, CoinsTaken}},
+        {"four of a kind", {10, 23, 36, 49, 2, 3}, 0b01111, -1, {Draw, BigWin, CoinsTaken}},
+        {"a royal flash", {9, 10, 11, 12, 13}, 0b11111, -1, {Draw, BigWin, CoinsTaken}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = RecordingView{};
+        view.doubleUpTakes = c.doubleUpTakes;
+        play.sMix();
+        const int start = deck.CurrentCard;
+        for (int code : c.cards) {
+            arrange({code});
+            ++deck.CurrentCard;
+        }
+        deck.CurrentCard = start;
+        sounds.take();
+        play.dealClicked();
+        EXPECT_EQ(sounds.take(), std::vector<Sound>{Deal});
+        for (int i = 0; i < 5; ++i) {
+            if (c.heldMask >> i & 1) play.holdClicked(i);
+        }
+        EXPECT_EQ(sounds.take(), std::vector<Sound>(std::popcount(unsigned(c.heldMask)), Hold));
+        play.dealClicked();
+        EXPECT_EQ(sounds.take(), c.atTheDraw);
+        play.pauseEnded();
+        EXPECT_EQ(sounds.take(), std::vector<Sound>{}) << "the pause is silent";
+    }
+}
+
+TEST_F(HandPlayTest, AHoldLetGoSoundsOtherwiseThanAHold) {
+    using enum Sound;
+    play.dealClicked();
+    sounds.take();
+    play.holdClicked(0);
+    play.cardClicked(0);
+    play.numberKeyReleased(3);
+    play.numberKeyReleased(3);
+    EXPECT_EQ(sounds.take(), (std::vector<Sound>{Hold, Release, Hold, Release}));
+    // Nothing to hold between hands: no sound either.
+    play.dealClicked();
+    play.pauseEnded();
+    sounds.take();
+    play.holdClicked(0);
+    play.numberKeyReleased(1);
+    EXPECT_EQ(sounds.take(), std::vector<Sound>{});
 }

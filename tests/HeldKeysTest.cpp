@@ -7,6 +7,7 @@
 #include "TableFixture.h"
 #include "art/KeyGate.h"
 #include "saves/Form4.h"
+#include "table/CostlyDrawBox.h"
 #include "table/Form2.h"
 
 namespace {
@@ -164,6 +165,34 @@ TEST_P(HeldKeysTest, HeldEnterInTheSaveWindowAsksBeforeItResaves) {
     EXPECT_TRUE(slotKeptWhileAsked);
     EXPECT_TRUE(saveWindowBack) << "No goes back to the Save window";
     EXPECT_EQ(slotBytes(1), before);
+}
+
+TEST_P(HeldKeysTest, HeldEnterOnACostlyDrawAsksOnceAndNeverAnswersTheQuestion) {
+    form->findChild<QAction*>("Mnu_Warn")->trigger();
+    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30});
+    clickDeal();
+    clickHold(0);
+    clickHold(2);  // a Jack and a Two, not the Jacks
+    deal()->setFocus();
+    // Enter held on Deal asks when it comes up, and the question waits through a pause; Enter
+    // held again in it answers it once, with Change holds, and the rest of that key does
+    // nothing on the table.
+    bool waitedForItsOwnKey = false, backAtTheHand = false;
+    auto questionUp = [&] {
+        waitedForItsOwnKey =
+            qobject_cast<CostlyDrawBox*>(QApplication::activeModalWidget()) != nullptr;
+    };
+    auto questionGone = [&] { backAtTheHand = QApplication::activeModalWidget() == nullptr; };
+    keys(heldEnter() + std::vector{pause(100), meanwhile(questionUp)} + heldEnter() +
+         std::vector{pause(100), meanwhile(questionGone)});
+    EXPECT_TRUE(waitedForItsOwnKey) << "the held Enter that asked did not answer";
+    EXPECT_TRUE(backAtTheHand);
+    EXPECT_FALSE(play.WaitingForDeal()) << "nothing drawn";
+    EXPECT_EQ(play.cardsShown(), (Hand{10, 23, 1, 15, 29}));
+    EXPECT_TRUE(hold(0)->Holded());
+    EXPECT_TRUE(hold(2)->Holded());
+    ASSERT_EQ(record.mistakes().size(), 1u) << "one question, one answer";
+    EXPECT_EQ(record.mistakes().front().warning, DrawWarning::ChangedHolds);
 }
 
 TEST_P(HeldKeysTest, HeldKeysOnTheTableActOnce) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "art/FontThread.h"
@@ -15,6 +17,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fonts.join();
     setUpWindows();
+    // The player's settings that the tests change go to a folder of this run, never to the
+    // user's own.
+    QTemporaryDir settings;
+    if (!settings.isValid()) return 1;
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -35,9 +35,11 @@
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/PlayRecord.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "saves/Form4.h"
 #include "saves/SaveFile.h"
+#include "table/CostlyDrawBox.h"
 #include "table/Form1.h"
 #include "table/Form2.h"
 #include "table/ucButton.h"
@@ -70,13 +72,14 @@ struct Events {
     bool newGame = false;  // "Start new game?" or the lose question answered Yes
     std::optional<StoredGame> loaded;
     bool programEnded = false;
+    int costlyDrawQuestions = 0;
 };
 
 // One run of the program: the pictures, the play and the card table. A closed table or a
 // refused lose question ends it, and the player starts the program again.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : services{random, clock, deck, pictures}, play{deck, random, clock} {
+        : services{random, clock, deck, pictures, sounds}, play{deck, random, clock, sounds} {
         play.setRecord(&record);
         form = std::make_unique<Form1>(services, play, record);
         form->setSavePath(saves);
@@ -88,6 +91,8 @@ struct Program {
         form.reset();
     }
     Standart pictures{1.0};
+    RecordingSounds heard;
+    SoundSwitch sounds{heard};
     GameServices services;
     HandPlay play;
     PlayRecord record;
@@ -158,6 +163,12 @@ protected:
     }
 
     void answerBox(QMessageBox* box) {
+        if (qobject_cast<CostlyDrawBox*>(box)) {
+            ++events.costlyDrawQuestions;
+            if (!child<QAction>("Mnu_Warn")->isChecked()) {
+                ADD_FAILURE() << "a costly-draw question with the warning off";
+            }
+        }
         const QList<QAbstractButton*> buttons = box->buttons();
         QAbstractButton* button = buttons.at(pick(buttons.size()));
         const bool yes = box->buttonRole(button) == QMessageBox::YesRole;
@@ -447,13 +458,17 @@ protected:
         } else if (action < 96) {
             log("damage a slot");
             damageASlot();
+        } else if (action < 97) {
+            const char* item = chance(0.5) ? "Mnu_Warn" : "Mnu_Sound";
+            log(std::string("turn ") + item + (child<QAction>(item)->isChecked() ? " off" : " on"));
+            child<QAction>(item)->trigger();
         } else {
             log("wait for the pause");
         }
         // Most pauses are cut short; the rest run while the next actions come.
         auto* pause = child<QTimer>("Timer1");
-        if (pause->isActive() && (action >= 96 || chance(0.8))) pause->start(0);
-        if (action >= 96 && !QTest::qWaitFor([pause] { return !pause->isActive(); }, kWatchdogMs)) {
+        if (pause->isActive() && (action >= 97 || chance(0.8))) pause->start(0);
+        if (action >= 97 && !QTest::qWaitFor([pause] { return !pause->isActive(); }, kWatchdogMs)) {
             ADD_FAILURE() << "the pause never ended";
         }
     }
@@ -503,6 +518,11 @@ protected:
     }
 
     void check(const Snapshot& before) {
+        // Sounds reach the player only through the Sound item.
+        const std::vector<Sound> heard = program->heard.take();
+        ASSERT_TRUE(child<QAction>("Mnu_Sound")->isChecked() || heard.empty())
+            << "a sound with the Sound item off";
+        soundsHeard += heard.size();
         const Snapshot after = snapshot();
         const std::string shown = child<QLabel>("Label1")->text().toStdString();
         ASSERT_EQ(shown, play().balance()) << "the table shows the balance";
@@ -602,6 +622,7 @@ protected:
     std::optional<StoredGame> pendingLoad;
     std::optional<int> loadedAt;
     QString handBet;  // as the bet box showed it once the hand was dealt
+    std::size_t soundsHeard = 0;  // with the Sound item on
     QPointer<Form2> seenDoubleUp;
     std::deque<std::string> history;
 };
@@ -612,7 +633,7 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
     std::cout << "random play: seed " << seed() << ", " << count << " actions" << std::endl;
     RecordProperty("seed", static_cast<int>(seed()));
     RecordProperty("actions", count);
-    int deals = 0, doubleUpWindows = 0, doubleUps = 0, loads = 0, restarts = 0;
+    int deals = 0, doubleUpWindows = 0, doubleUps = 0, loads = 0, restarts = 0, questions = 0;
     for (int n = 1; n <= count; ++n) {
         // The clock moves on between actions, as it would while a player thinks.
         clock.reading = static_cast<float>(std::fmod(clock.reading + 0.37, 86400.0));
@@ -632,6 +653,7 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
         doubleUpWindows += events.doubleUpsOpened;
         doubleUps += events.doubleUpTaken != 0;
         loads += events.loaded.has_value();
+        questions += events.costlyDrawQuestions;
         if (HasFailure()) {
             ADD_FAILURE() << "after action " << n << " of seed " << seed() << ":\n" << recent();
             break;
@@ -639,9 +661,12 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
     }
     std::cout << "random play: " << deals << " deals, " << doubleUpWindows << " double-up windows, "
               << doubleUps << " double-up payments, " << loads << " loads, " << restarts
-              << " restarts" << std::endl;
+              << " restarts, " << questions << " costly-draw questions, " << soundsHeard
+              << " sounds" << std::endl;
     if (HasFailure()) return;  // the run was cut short and has said why
     EXPECT_GT(deals, 0);
     EXPECT_GT(doubleUpWindows, 0) << "no hand reached the double-up window";
     EXPECT_GT(loads, 0);
+    EXPECT_GT(questions, 0) << "the warning never questioned a draw";
+    EXPECT_GT(soundsHeard, 0u) << "no sound was ever asked for with the item on";
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "cards/Deck.h"
 #include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
+#include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "table/Form1.h"
 #include "table/ucButton.h"
@@ -25,6 +27,8 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each table starts with the ? menu's items as a first run has them.
+        QSettings("orvat-poker", "orvat-poker").clear();
         play.setRecord(&record);
         form = std::make_unique<Form1>(services, play, record);
         form->setSavePath(saveFolder.path() + "/");
@@ -81,8 +85,10 @@ protected:
     FrozenClock clock;
     Deck deck;
     Standart pictures{1.0};
-    GameServices services{random, clock, deck, pictures};
-    HandPlay play{deck, random, clock};  // outlives the window, as in the program
+    RecordingSounds heard;  // what got past the Sound item
+    SoundSwitch sounds{heard};
+    GameServices services{random, clock, deck, pictures, sounds};
+    HandPlay play{deck, random, clock, sounds};  // outlives the window, as in the program
     PlayRecord record;
     std::unique_ptr<Form1> form;
 };

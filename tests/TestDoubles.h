@@ -4,11 +4,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/Clock.h"
 #include "cards/Deck.h"
 #include "cards/RandomSource.h"
+#include "cards/Sounds.h"
 #include "table/TableView.h"
 
 // A clock that never moves unless told.
@@ -32,6 +34,14 @@ struct ScriptedRandom final : RandomSource {
     }
 };
 
+// Keeps the sounds asked for, in order.
+struct RecordingSounds final : Sounds {
+    std::vector<Sound> played;
+    void play(Sound sound) override { played.push_back(sound); }
+    // The sounds asked for since the last call.
+    std::vector<Sound> take() { return std::exchange(played, {}); }
+};
+
 // The r that draws card code c: the integer part of r * 52, plus 1, is c.
 inline double rFor(int code) { return (code - 1 + 0.5) / 52.0; }
 
@@ -48,6 +58,8 @@ struct RecordingView final : TableView {
     std::vector<double> doubleUpWins;
     double doubleUpTakes = -1;  // what the player takes; -1: the win as it stands
     bool answerLose = true, answerNewGame = true;
+    std::vector<CostlyDraw> costlyDraws;  // the trainer's questions
+    DrawWarning answerCostlyDraw = DrawWarning::ChangedHolds;
     SaveAnswer answerSave = SaveAnswer::No;
     std::vector<std::string> asked;
     int saveWindowsOpened = 0;
@@ -72,6 +84,11 @@ struct RecordingView final : TableView {
     void setLoadSaveEnabled(bool enabled) override { loadSaveEnabled = enabled; }
     void startPause() override { ++pausesStarted; }
     void setHandDealt(bool dealt) override { handDealt = dealt; }
+    DrawWarning askCostlyDraw(const CostlyDraw& draw) override {
+        costlyDraws.push_back(draw);
+        asked.push_back("Costly draw");
+        return answerCostlyDraw;
+    }
     double playDoubleUp(double win) override {
         doubleUpWins.push_back(win);
         return doubleUpTakes < 0 ? win : doubleUpTakes;

@@ -26,7 +26,9 @@ trap cleanup EXIT
 # A program folder of its own, so the slots it saves beside itself are this test's.
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-mkdir -p "$work/home"
+mkdir -p "$work/home/.config/orvat-poker"
+# The warning before a costly draw on, as a player left it.
+printf '[General]\nwarnBeforeCostlyDraw=true\n' >"$work/home/.config/orvat-poker/orvat-poker.conf"
 
 : >"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -138,4 +140,32 @@ sleep 0.3
 xdotool key Escape
 gone '^Save game$' "Esc in the Save window after No"
 [[ $(cat "$slot") == "$saved" ]] || fail "the slot changed"
+# Enter held on Deal with holds that give coins away: the question comes up and waits; Enter
+# held in it answers it once, with Change holds, and nothing is drawn: one more press of Enter
+# asks again. Everything is held, which only a made hand of five cards would be right to do; such
+# a hand draws unasked and wins, and then the next hand is tried.
+asked=
+for _ in 1 2 3; do
+  xdotool key Return
+  sleep 0.5
+  for position in 1 2 3 4 5; do xdotool key $position; done
+  sleep 0.3
+  hold Return 1.5
+  if [[ -n $(xdotool search --onlyvisible --name '^Costly draw$' 2>/dev/null || true) ]]; then
+    asked=1
+    break
+  fi
+  # The made hand's double-up window: Esc takes the coins; then the pause ends the hand.
+  window_named '^Double$' "a made hand drawn unasked" >/dev/null
+  xdotool key Escape
+  gone '^Double$' "Esc in the double-up window"
+  sleep 2
+done
+[[ -n $asked ]] || fail "no question before three draws of everything held"
+hold Return 1.5
+gone '^Costly draw$' "Enter held in the question"
+xdotool key Return
+window_named '^Costly draw$' "Enter once more: the hand was not drawn" >/dev/null
+xdotool key Escape
+gone '^Costly draw$' "Esc in the question"
 echo "keyboard test${manager:+ under $manager}: the table had the keyboard throughout; held Enter acted once"

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <future>
+#include <optional>
+
+#include "cards/HoldAnalysis.h"
+
+// A draw the trainer warns about: the holds return less, on average, than the best ones.
+// The returns are in coins for the bet of the hand.
+struct CostlyDraw {
+    Hand dealt{};
+    int heldMask = 0;  // bit i: position i held
+    int bestMask = 0;
+    double bet = 0;
+    double heldReturn = 0;
+    double bestReturn = 0;
+
+    double cost() const { return bestReturn - heldReturn; }
+};
+
+// The trainer's check before a draw: the holds against the best ones of the dealt hand. A
+// check takes microseconds once the tables of final hands are built; building them takes a
+// good part of a second, so they can be built ahead, in the background.
+class DrawCheck {
+public:
+    explicit DrawCheck(const Multipliers& multipliers = kMultipliers);
+    DrawCheck(const DrawCheck&) = delete;
+    DrawCheck& operator=(const DrawCheck&) = delete;
+
+    // Starts building the tables on a thread of their own, unless that has begun already or
+    // they are built. A check before they are done waits for the rest.
+    void prepare();
+    // Nothing when the holds return as much as the best ones.
+    std::optional<CostlyDraw> costly(const Hand& dealt, int heldMask, double bet) const;
+
+private:
+    Multipliers multipliers_;
+    // A future of std::async waits as it goes, so the thread never outlives the check.
+    std::future<void> tables_;
+};
