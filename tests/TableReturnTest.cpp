@@ -52,6 +52,13 @@ TEST(TableReturnTest, ProbabilitiesAddUpAndThreadsAgree) {
     std::int64_t sum = 0;
     for (std::int64_t part : two.rows) sum += part;
     EXPECT_EQ(sum, TableReturnResult::kDenominator);
+
+    // Given up, it gives nothing rather than a part of the deals; not given up, the whole.
+    const std::atomic<bool> stop{true}, goOn{false};
+    EXPECT_FALSE(TableReturn::analyseUntil(stop, kMultipliers, 2).has_value());
+    const auto whole = TableReturn::analyseUntil(goOn, kMultipliers, 2);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->rows, two.rows);
 }
 
 // The return published for "9/6" Jacks or Better, printed to ten places: its tables count
