@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
 #include <random>
 
 #include "app/HeldKeys.h"
@@ -7,9 +9,9 @@
 #include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/RecordKeeper.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
@@ -25,18 +27,21 @@ int main(int argc, char* argv[]) {
     reportHeldKeysOnce();
     traceStart("windows set up");
 
-    // The services, the play of a hand and its record live for the whole run; the windows
-    // show them.
+    // The services, the play of a hand and its records live for the whole run; the windows
+    // show them. The record of all runs is kept in the player's data folder, beside the Save
+    // folder of a system-wide install.
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
     SystemClock clock;
     Deck deck;
     Standart pictures(app.devicePixelRatio());
     HandPlay play(deck, random, clock);
-    PlayRecord record;
-    play.setRecord(&record);
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    RecordKeeper records(QFile::encodeName(dataFolder + "/record.txt").toStdString());
+    play.setRecord(&records);
+    traceStart("record read");
 
-    auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
+    auto* splash = new StartingForm({random, clock, deck, pictures}, play, records);
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

@@ -9,9 +9,9 @@
 
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 
 namespace {
@@ -32,8 +32,8 @@ struct Table {
     Deck deck;
     Standart pictures{1.0};
     HandPlay play{deck, random, clock};
-    PlayRecord record;
-    Form1 form{{random, clock, deck, pictures}, play, record};
+    RecordKeeper records;
+    Form1 form{{random, clock, deck, pictures}, play, records};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand
@@ -67,9 +67,9 @@ void TableConstruction(benchmark::State& state) {
     Deck deck;
     Standart pictures{1.0};
     HandPlay play{deck, random, clock};
-    PlayRecord record;
+    RecordKeeper records;
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures}, play, record};
+        Form1 form{{random, clock, deck, pictures}, play, records};
         benchmark::DoNotOptimize(form.winId());
     }
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/HandRecorder.h"
 #include "cards/Module.h"
 #include "cards/NumberText.h"
-#include "cards/PlayRecord.h"
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock)
     : deck_(deck), random_(random), clock_(clock) {}

@@ -14,7 +14,7 @@
 
 inline constexpr int kHandSize = 5;
 
-class PlayRecord;
+class HandRecorder;
 
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
 // the pause after a hand, New game and the close question. The main window forwards the
@@ -43,7 +43,7 @@ public:
     // No window shows the game any more: a payout table of its own keeps the amounts.
     void detach();
     // Where each deal and draw is written down from now on; nullptr for nowhere.
-    void setRecord(PlayRecord* record) { record_ = record; }
+    void setRecord(HandRecorder* record) { record_ = record; }
 
     // The shuffle with its two screen steps: every back shown, the five cards face down.
     void sMix();
@@ -111,7 +111,7 @@ private:
     UnseenView unseen_;
     PayoutTable* table_ = &ownTable_;
     TableView* view_ = &unseen_;
-    PlayRecord* record_ = nullptr;
+    HandRecorder* record_ = nullptr;
 
     std::string balance_ = kStartingBalance;
     std::string bet_ = "1";

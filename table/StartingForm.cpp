@@ -30,12 +30,12 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-StartingForm::StartingForm(const GameServices& services, HandPlay& play, const PlayRecord& record,
+StartingForm::StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
                            QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       services_(services),
       play_(play),
-      record_(record) {
+      records_(records) {
     setObjectName("StartingForm");
     setWindowTitle("Loading");
     setFixedSize(twips(3225), twips(1215));
@@ -98,7 +98,7 @@ void StartingForm::Timer1_Timer() {
 
 void StartingForm::showTable() {
     traceStart("splash drawn");
-    table_ = new Form1(services_, play_, record_);
+    table_ = new Form1(services_, play_, records_);
     traceStart("table built");
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });

@@ -150,8 +150,8 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         Deck deck;
         Standart pictures;
         HandPlay play(deck, random, clock);
-        PlayRecord record;
-        Form1 form({random, clock, deck, pictures}, play, record);
+        RecordKeeper records;
+        Form1 form({random, clock, deck, pictures}, play, records);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -188,8 +188,8 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     Deck deck;
     Standart pictures;
     HandPlay play(deck, random, clock);
-    PlayRecord record;
-    auto* splash = new StartingForm({random, clock, deck, pictures}, play, record);
+    RecordKeeper records;
+    auto* splash = new StartingForm({random, clock, deck, pictures}, play, records);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -250,7 +250,7 @@ TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
     QApplication::processEvents();
     EXPECT_EQ(play.balance(), "2000");
     // The play goes on under a new window, and the bet typed is validated before it is taken.
-    form = std::make_unique<Form1>(services, play, record);
+    form = std::make_unique<Form1>(services, play, records);
     play.dealClicked();
     EXPECT_FALSE(play.WaitingForDeal());
     EXPECT_EQ(play.balance(), "1900");

@@ -15,9 +15,9 @@
 #include "art/ClickArea.h"
 #include "art/ImageBox.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/Standart.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 #include "table/ucButton.h"
 #include "table/ucDeal.h"
@@ -25,8 +25,8 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        play.setRecord(&record);
-        form = std::make_unique<Form1>(services, play, record);
+        play.setRecord(&records);
+        form = std::make_unique<Form1>(services, play, records);
         form->setSavePath(saveFolder.path() + "/");
         form->show();
         form->activateWindow();
@@ -76,13 +76,13 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
-    QTemporaryDir saveFolder;  // the save slots of this test
+    QTemporaryDir saveFolder;  // the save slots and the record of this test
     MixingRandom random{2026};
     FrozenClock clock;
     Deck deck;
     Standart pictures{1.0};
     GameServices services{random, clock, deck, pictures};
     HandPlay play{deck, random, clock};  // outlives the window, as in the program
-    PlayRecord record;
+    RecordKeeper records{saveFolder.filePath("record.txt").toStdString()};
     std::unique_ptr<Form1> form;
 };
