@@ -71,7 +71,7 @@ fuzz: fuzz-build
 	done
 
 bench: build
-	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
+	@for b in bench_cards bench_table bench_record; do echo "== $$b"; $(BUILD)/bench/$$b; done
 	@echo "== paytable"; $(BUILD)/bench/paytable
 	@bash bench/startup.sh $(BUILD)
 
