@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,6 +19,7 @@
 #include "art/StartTrace.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 
 namespace {
@@ -126,6 +129,14 @@ bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
 void StartingForm::tableDrawn() {
     traceStart("table drawn");
     FocusReturn::activate(table_);
+    // A record file that could not be read was set aside: the player is told once, over the
+    // table, when the splash has gone.
+    const QString notice = QString::fromStdString(records_.takeNotice());
+    if (!notice.isEmpty()) {
+        QTimer::singleShot(0, table_, [table = QPointer<Form1>(table_), notice] {
+            QMessageBox::warning(table, productName(), notice);
+        });
+    }
     close();
     deleteLater();
 }
