@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -64,6 +65,7 @@ PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) 
         darkBox(spin);
         form->addRow(name, spin);
         connect(spin, &QSpinBox::valueChanged, this, &PayTablePage::choiceChanged);
+        spin->installEventFilter(this);
     }
     form->itemAt(kPayoutRows, QFormLayout::LabelRole)
         ->widget()
@@ -108,6 +110,21 @@ PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) 
 PayTablePage::~PayTablePage() {
     stop_ = true;
     if (work_.valid()) work_.wait();
+}
+
+// Enter in a multiplier takes the number typed and goes no further: a spin box passes it on to
+// the window, whose default button would close it.
+bool PayTablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* spin = qobject_cast<QSpinBox*>(watched);
+        if (spin && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            spin->interpretText();
+            spin->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Multipliers PayTablePage::multipliers() const {

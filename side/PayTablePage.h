@@ -44,6 +44,9 @@ public:
     QString returnText() const;
     QString figuresText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A table's figures were worked out (not necessarily the one chosen now).
     void figuresReady();

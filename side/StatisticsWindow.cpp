@@ -70,6 +70,9 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
     reset_->setObjectName("reset");
     reset_->setGeometry(twipsRect(120, 7830, 1800, 405));
     styleButton(reset_);
+    // Never the window's default button, which Enter presses from wherever it is not taken:
+    // Enter is to close the window, never to ask to reset the record. Space presses it.
+    reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::resetClicked);
 
     close_ = new QPushButton("Close", this);

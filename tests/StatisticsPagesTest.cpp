@@ -113,6 +113,37 @@ TEST(PayTablePageTest, TheGamesOwnFiguresComeFromThePageWhateverIsPicked) {
         QString::number(double(shown->expected(nineFive)), 'f', 10)));
 }
 
+// A multiplier typed and ended with Enter changes the table and nothing else: the window
+// stays, and the figures that come are the new table's. Esc then closes it.
+TEST(PayTablePageTest, AMultiplierTypedAndEnteredIsWorkedOut) {
+    RecordKeeper records;
+    StatisticsWindow window(records, &gameTable());
+    window.show();
+    ASSERT_TRUE(waitForKeyboardIn(&window));
+    auto* page = window.findChild<PayTablePage*>("PayTablePage");
+    window.findChild<QTabWidget*>("pages")->setCurrentWidget(page);
+    auto* fullHouse = page->findChild<QSpinBox*>("multiplier(3)");
+    fullHouse->setFocus();
+    fullHouse->selectAll();
+    const auto done = playKeys({press(Qt::Key_1, "1"), release(Qt::Key_1, "1"), press(Qt::Key_2, "2"),
+                                release(Qt::Key_2, "2"), press(Qt::Key_Return, "\r"),
+                                release(Qt::Key_Return, "\r")},
+                               &window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *done; }, 2000));
+    EXPECT_TRUE(window.isVisible()) << "Enter in a multiplier does not close the window";
+    Multipliers typed = kMultipliers;
+    typed[3] = 12;
+    EXPECT_EQ(page->multipliers(), typed);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->ready(); }, 60000));
+    const long double expected = TableReturn::analyse(typed).expected(typed);
+    EXPECT_TRUE(page->returnText().contains(QString::number(double(expected), 'f', 10)))
+        << page->returnText().toStdString();
+
+    const auto closed = playKeys({press(Qt::Key_Escape), release(Qt::Key_Escape)}, &window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *closed; }, 2000));
+    EXPECT_FALSE(window.isVisible());
+}
+
 // This run's page shows this run, the kept page every run the file holds, with the trainer's
 // warnings in the log.
 TEST(StatisticsWindowTest, ThisRunBesideAllRunsWithTheTrainersWarnings) {
