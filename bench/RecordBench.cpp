@@ -4,11 +4,11 @@
 // the chart thinned from a million balances, the last 100 mistakes, and 1,000 holds waiting
 // to be weighed (never more, as the record weighs them then).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "saves/RecordFile.h"
 

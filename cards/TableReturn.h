@@ -27,9 +27,7 @@ public:
     static TableReturnResult analyse(const Multipliers& multipliers, int threads = 2,
                                      const FinalHandTable& table = FinalHandTable::shared());
     // The same, given up as soon as `stop` is raised (from any thread): nothing then.
-    static std::optional<TableReturnResult> analyseUntil(const std::atomic<bool>& stop,
-                                                         const Multipliers& multipliers,
-                                                         int threads = 2,
-                                                         const FinalHandTable& table =
-                                                             FinalHandTable::shared());
+    static std::optional<TableReturnResult> analyseUntil(
+        const std::atomic<bool>& stop, const Multipliers& multipliers, int threads = 2,
+        const FinalHandTable& table = FinalHandTable::shared());
 };

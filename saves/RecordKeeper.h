@@ -7,8 +7,8 @@
 
 // The player's record of this run and of every run, the latter kept in a file across runs
 // and written whole at the end of each hand, and as the keeper goes if a hand was dealt since:
-// a run that is killed loses at most the hand in play. A damaged or foreign file is set aside under another name, never written
-// over, and a fresh record started; the player is told once.
+// a run that is killed loses at most the hand in play. A damaged or foreign file is set aside
+// under another name, never written over, and a fresh record started; the player is told once.
 class RecordKeeper : public HandRecorder {
 public:
     // The record kept in path, or a fresh one; an empty path keeps it in memory only.
@@ -43,6 +43,6 @@ private:
     PlayRecord run_, kept_;
     std::string notice_;
     std::string writeProblem_;
-    bool writable_ = true;  // false when a damaged file stays where it was
+    bool writable_ = true;    // false when a damaged file stays where it was
     bool unwritten_ = false;  // a deal or a warning since the last write
 };

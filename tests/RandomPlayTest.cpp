@@ -608,7 +608,7 @@ protected:
     Events events;
     std::optional<StoredGame> pendingLoad;
     std::optional<int> loadedAt;
-    QString handBet;  // as the bet box showed it once the hand was dealt
+    QString handBet;       // as the bet box showed it once the hand was dealt
     int earlierHands = 0;  // drawn in the runs before this one
     double earlierBets = 0;
     QPointer<Form2> seenDoubleUp;

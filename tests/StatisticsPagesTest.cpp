@@ -109,8 +109,8 @@ TEST(PayTablePageTest, TheGamesOwnFiguresComeFromThePageWhateverIsPicked) {
     const TableReturnResult* shown = page->figuresFor(nineFive, StraightRule::AceHighOnly);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->rows, TableReturn::analyse(nineFive).rows);
-    EXPECT_TRUE(page->returnText().contains(
-        QString::number(double(shown->expected(nineFive)), 'f', 10)));
+    EXPECT_TRUE(
+        page->returnText().contains(QString::number(double(shown->expected(nineFive)), 'f', 10)));
 }
 
 // A multiplier typed and ended with Enter changes the table and nothing else: the window
@@ -125,10 +125,10 @@ TEST(PayTablePageTest, AMultiplierTypedAndEnteredIsWorkedOut) {
     auto* fullHouse = page->findChild<QSpinBox*>("multiplier(3)");
     fullHouse->setFocus();
     fullHouse->selectAll();
-    const auto done = playKeys({press(Qt::Key_1, "1"), release(Qt::Key_1, "1"), press(Qt::Key_2, "2"),
-                                release(Qt::Key_2, "2"), press(Qt::Key_Return, "\r"),
-                                release(Qt::Key_Return, "\r")},
-                               &window);
+    const auto done = playKeys(
+        {press(Qt::Key_1, "1"), release(Qt::Key_1, "1"), press(Qt::Key_2, "2"),
+         release(Qt::Key_2, "2"), press(Qt::Key_Return, "\r"), release(Qt::Key_Return, "\r")},
+        &window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return *done; }, 2000));
     EXPECT_TRUE(window.isVisible()) << "Enter in a multiplier does not close the window";
     Multipliers typed = kMultipliers;
