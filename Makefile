@@ -15,7 +15,7 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-FUZZ_TARGETS := profile save
+FUZZ_TARGETS := profile save record
 
 .PHONY: all setup build run test test-release test-sanitizers fuzz fuzz-build bench install package clean
 
@@ -71,7 +71,7 @@ fuzz: fuzz-build
 	done
 
 bench: build
-	@for b in bench_cards bench_table; do echo "== $$b"; $(BUILD)/bench/$$b; done
+	@for b in bench_cards bench_table bench_record; do echo "== $$b"; $(BUILD)/bench/$$b; done
 	@echo "== paytable"; $(BUILD)/bench/paytable
 	@bash bench/startup.sh $(BUILD)
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <random>
 
 #include "app/CanberraSounds.h"
@@ -9,11 +10,11 @@
 #include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/SoundFolder.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/RecordKeeper.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
@@ -29,8 +30,9 @@ int main(int argc, char* argv[]) {
     reportHeldKeysOnce();
     traceStart("windows set up");
 
-    // The services, the play of a hand and its record live for the whole run; the windows
-    // show them.
+    // The services, the play of a hand and its records live for the whole run; the windows
+    // show them. The record of all runs is kept in the player's data folder, beside the Save
+    // folder of a system-wide install.
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
     SystemClock clock;
@@ -42,10 +44,12 @@ int main(int argc, char* argv[]) {
         soundFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
     SoundSwitch sounds(player);
     HandPlay play(deck, random, clock, sounds);
-    PlayRecord record;
-    play.setRecord(&record);
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    RecordKeeper records(QFile::encodeName(dataFolder + "/record.txt").toStdString());
+    play.setRecord(&records);
+    traceStart("record read");
 
-    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, record);
+    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

@@ -9,10 +9,10 @@
 
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 
 namespace {
@@ -39,8 +39,8 @@ struct Table {
     Silence silence;
     SoundSwitch sounds{silence};
     HandPlay play{deck, random, clock, sounds};
-    PlayRecord record;
-    Form1 form{{random, clock, deck, pictures, sounds}, play, record};
+    RecordKeeper records;
+    Form1 form{{random, clock, deck, pictures, sounds}, play, records};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand
@@ -76,9 +76,9 @@ void TableConstruction(benchmark::State& state) {
     Silence silence;
     SoundSwitch sounds{silence};
     HandPlay play{deck, random, clock, sounds};
-    PlayRecord record;
+    RecordKeeper records;
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures, sounds}, play, record};
+        Form1 form{{random, clock, deck, pictures, sounds}, play, records};
         benchmark::DoNotOptimize(form.winId());
     }
 }

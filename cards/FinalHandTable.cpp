@@ -16,8 +16,10 @@ constexpr auto kChoose = [] {
     return c;
 }();
 
-// Five ranks in a row, Ace high only: the lowest bit of the run is the Two at the lowest.
-constexpr bool isRun(unsigned mask) {
+// Five ranks in a row; bit 0 is the Two, bit 12 the Ace.
+constexpr bool isRun(unsigned mask, StraightRule rule) {
+    constexpr unsigned kAceToFive = 0x100F;
+    if (rule == StraightRule::AceLowToo && mask == kAceToFive) return true;
     return std::popcount(mask) == 5 && (mask >> std::countr_zero(mask)) == 0x1F;
 }
 }  // namespace
@@ -28,7 +30,7 @@ int FinalHandTable::setIndex(const int* cards, int count) {
     return index;
 }
 
-PayoutRow FinalHandTable::classify(const Hand& codes) {
+PayoutRow FinalHandTable::classify(const Hand& codes, StraightRule rule) {
     unsigned mask = 0;
     std::array<int, 13> ofRank{};
     bool oneSuit = true;
@@ -38,7 +40,7 @@ PayoutRow FinalHandTable::classify(const Hand& codes) {
         ++ofRank[rank];
         oneSuit = oneSuit && suitOf(code) == suitOf(codes[0]);
     }
-    if (oneSuit && isRun(mask))
+    if (oneSuit && isRun(mask, rule))
         return mask == 0x1F00 ? PayoutRow::RoyalFlash : PayoutRow::StreetFlash;
     int most = 0, pairs = 0, highPair = 0;
     for (int rank = 0; rank < 13; ++rank) {
@@ -51,23 +53,23 @@ PayoutRow FinalHandTable::classify(const Hand& codes) {
     if (most == 4) return PayoutRow::FourOfAKind;
     if (most == 3 && pairs == 1) return PayoutRow::FullHouse;
     if (oneSuit) return PayoutRow::Flash;
-    if (isRun(mask)) return PayoutRow::Street;
+    if (isRun(mask, rule)) return PayoutRow::Street;
     if (most == 3) return PayoutRow::ThreeOfAKind;
     if (pairs == 2) return PayoutRow::DoublePair;
     return highPair ? PayoutRow::TwoOfAKind : PayoutRow::NoWin;
 }
 
-FinalHandTable::FinalHandTable() {
+FinalHandTable::FinalHandTable(StraightRule rule) {
     rows_.resize(kChoose[52][5]);
     for (int k = 0; k < 5; ++k) counts_[k].resize(kChoose[52][k]);
 
     // The five-card rows, the hands shared between two threads.
-    auto classifyFrom = [this](int first) {
+    auto classifyFrom = [this, rule](int first) {
         forEachHand(
-            [this](const Hand& hand) {
+            [this, rule](const Hand& hand) {
                 const int set[5] = {hand[0] - 1, hand[1] - 1, hand[2] - 1, hand[3] - 1,
                                     hand[4] - 1};
-                rows_[setIndex(set, 5)] = std::uint8_t(classify(hand));
+                rows_[setIndex(set, 5)] = std::uint8_t(classify(hand, rule));
             },
             first, 2);
     };
@@ -121,7 +123,11 @@ FinalHandTable::FinalHandTable() {
     }
 }
 
-const FinalHandTable& FinalHandTable::shared() {
+const FinalHandTable& FinalHandTable::shared(StraightRule rule) {
+    if (rule == StraightRule::AceLowToo) {
+        static const FinalHandTable aceLow(StraightRule::AceLowToo);
+        return aceLow;
+    }
     static const FinalHandTable table;
     return table;
 }

@@ -5,73 +5,91 @@
 
 PlayRecord::PlayRecord(const Multipliers& multipliers) : multipliers_(multipliers) {}
 
+PlayRecord::PlayRecord(RecordContents contents, const Multipliers& multipliers)
+    : multipliers_(multipliers), c_(std::move(contents)) {}
+
 void PlayRecord::handDealt(double bet, double balanceBefore) {
-    if (balances_.empty()) balances_.push_back(balanceBefore);
-    bet_ = bet;
-    coinsBet_ += bet;
+    if (c_.balances.count() == 0) c_.balances.add(balanceBefore);
+    c_.bet = bet;
+    c_.coinsBet += bet;
 }
 
 void PlayRecord::handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win,
                            double taken, double balanceAfter) {
-    ++handsPlayed_;
+    ++c_.handsPlayed;
     const PayoutRow row = payoutRow(final);
-    if (row != PayoutRow::NoWin) ++wins_[rowIndex(row)];
-    coinsWon_ += win;
-    coinsPaid_ += taken;
-    balances_.push_back(balanceAfter);
-    unweighed_.push_back(
-        {dealt, heldMask & 31, bet_, std::exchange(nextDraw_, DrawWarning::None), true});
+    if (row != PayoutRow::NoWin) ++c_.wins[rowIndex(row)];
+    c_.coinsWon += win;
+    c_.coinsPaid += taken;
+    c_.balances.add(balanceAfter);
+    c_.unweighed.push_back(
+        {dealt, heldMask & 31, c_.bet, std::exchange(c_.nextDraw, DrawWarning::None), true});
+    if (c_.unweighed.size() > kUnweighedKept) settle();
 }
 
 void PlayRecord::drawWarned(const Hand& dealt, int heldMask, DrawWarning choice) {
     if (choice == DrawWarning::DrewAnyway) {
-        nextDraw_ = choice;
+        c_.nextDraw = choice;
     } else if (choice != DrawWarning::None) {
-        unweighed_.push_back({dealt, heldMask & 31, bet_, choice, false});
+        c_.unweighed.push_back({dealt, heldMask & 31, c_.bet, choice, false});
+        if (c_.unweighed.size() > kUnweighedKept) settle();
     }
 }
 
+void PlayRecord::clear() {
+    RecordContents fresh;
+    fresh.bet = c_.bet;
+    fresh.nextDraw = c_.nextDraw;
+    c_ = std::move(fresh);
+}
+
 void PlayRecord::settle() const {
-    if (unweighed_.empty()) return;
+    if (c_.unweighed.empty()) return;
     const HoldAnalysis analysis(multipliers_);
-    for (const Held& hand : unweighed_) {
+    for (const UnweighedHold& hand : c_.unweighed) {
         const auto holds = analysis.allHolds(hand.dealt);
         const HoldOutcome* best = &holds[0];
         for (const HoldOutcome& h : holds) {
             if (h.betterThan(*best)) best = &h;
         }
-        const HoldOutcome& held = holds[hand.mask];
+        const HoldOutcome& held = holds[hand.heldMask];
         if (hand.drawn) {
-            expectedAsHeld_ += held.expected() * hand.bet;
-            expectedBest_ += best->expected() * hand.bet;
+            c_.expectedAsHeld += held.expected() * hand.bet;
+            c_.expectedBest += best->expected() * hand.bet;
         }
         // Holds of equal return are equally good.
         if (best->paid * held.draws != held.paid * best->draws) {
-            if (hand.drawn) ++mistakeCount_;
-            mistakes_.push_back({hand.dealt, hand.mask, best->mask,
-                                 (best->expected() - held.expected()) * hand.bet, hand.warning});
-            if (mistakes_.size() > kMistakesKept) mistakes_.pop_front();
+            if (hand.drawn) ++c_.mistakeCount;
+            c_.mistakes.push_back({hand.dealt, hand.heldMask, best->mask,
+                                   (best->expected() - held.expected()) * hand.bet, hand.warning});
+            if (c_.mistakes.size() > kMistakesKept) c_.mistakes.pop_front();
         }
     }
-    unweighed_.clear();
+    c_.unweighed.clear();
 }
 
 double PlayRecord::expectedAsHeld() const {
     settle();
-    return expectedAsHeld_;
+    return c_.expectedAsHeld;
 }
 
 double PlayRecord::expectedBest() const {
     settle();
-    return expectedBest_;
+    return c_.expectedBest;
 }
 
 const std::deque<HoldMistake>& PlayRecord::mistakes() const {
     settle();
-    return mistakes_;
+    return c_.mistakes;
 }
 
 int PlayRecord::mistakeCount() const {
     settle();
-    return mistakeCount_;
+    return c_.mistakeCount;
+}
+
+std::vector<double> PlayRecord::balances() const {
+    std::vector<double> values;
+    for (const BalancePoint& p : c_.balances.points()) values.push_back(p.balance);
+    return values;
 }

@@ -5,16 +5,10 @@
 #include <deque>
 #include <vector>
 
+#include "cards/BalanceTrail.h"
 #include "cards/HandEvaluator.h"
+#include "cards/HandRecorder.h"
 #include "cards/HoldAnalysis.h"
-
-// What the player did when the trainer warned that the holds would give coins away.
-enum class DrawWarning : std::uint8_t {
-    None,          // no warning was given
-    DrewAnyway,    // drew with the holds warned about
-    ChangedHolds,  // went back to the hand to change the holds
-    HeldTheBest,   // had the best holds set, and went back to the hand
-};
 
 // A hand whose hold returned less, on average, than the best hold would have, or a warning
 // the trainer gave about one. A draw with the holds warned about is one entry, marked
@@ -25,34 +19,62 @@ struct HoldMistake {
     int bestMask = 0;
     double lost = 0;  // expected coins given away at the bet of the hand
     DrawWarning warning = DrawWarning::None;
+    bool operator==(const HoldMistake&) const = default;
 };
 
-// The player's record of this run, kept in memory only: the bets, the holds against the best
-// ones, the wins and the balance after each hand. The holds are weighed when first asked
-// about, so a draw never waits for the tables of final hands.
-class PlayRecord {
+// A hold written down and not weighed yet: a draw, or a warning that led back to the hand.
+struct UnweighedHold {
+    Hand dealt{};
+    int heldMask = 0;
+    double bet = 0;
+    DrawWarning warning = DrawWarning::None;
+    bool drawn = true;
+    bool operator==(const UnweighedHold&) const = default;
+};
+
+// All a record holds, as a file keeps it.
+struct RecordContents {
+    int handsPlayed = 0;
+    double bet = 0;                            // of the hand in play
+    DrawWarning nextDraw = DrawWarning::None;  // how the warning before its draw ended
+    double coinsBet = 0, coinsWon = 0, coinsPaid = 0;
+    std::array<int, kPayoutRows> wins{};
+    BalanceTrail balances;
+    // The holds weighed so far, and those not yet.
+    int mistakeCount = 0;
+    double expectedAsHeld = 0, expectedBest = 0;
+    std::deque<HoldMistake> mistakes;
+    std::vector<UnweighedHold> unweighed;
+    bool operator==(const RecordContents&) const = default;
+};
+
+// The player's record: the bets, the holds against the best ones, the wins and the balance
+// after each hand. The holds are weighed when first asked about, so a draw never waits for the
+// tables of final hands; past kUnweighedKept holds they are weighed at once, so that a record
+// nobody looks at still stays small.
+class PlayRecord : public HandRecorder {
 public:
     static constexpr std::size_t kMistakesKept = 100;
+    static constexpr std::size_t kUnweighedKept = 1000;
 
     explicit PlayRecord(const Multipliers& multipliers = kMultipliers);
+    // A record as a file kept it; the contents must be sound (see RecordFile).
+    explicit PlayRecord(RecordContents contents, const Multipliers& multipliers = kMultipliers);
 
-    // The bet is taken; the balance as it stood before.
-    void handDealt(double bet, double balanceBefore);
-    // The draw: the five dealt cards, the holds, the final five, the win the table paid and
-    // the amount the double-up game returned (0 without a win), and the balance after it.
+    void handDealt(double bet, double balanceBefore) override;
     void handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win, double taken,
-                   double balanceAfter);
-    // The trainer warned before the draw of the dealt hand that these holds give coins away,
-    // and the player chose. A draw anyway marks the draw that follows; a way back to the hand
-    // is logged now.
-    void drawWarned(const Hand& dealt, int heldMask, DrawWarning choice);
+                   double balanceAfter) override;
+    // A draw anyway marks the draw that follows; a way back to the hand is logged now.
+    void drawWarned(const Hand& dealt, int heldMask, DrawWarning choice) override;
+    // Forgets every hand played. A hand in play is still recorded at its bet when drawn.
+    void clear();
 
-    int handsPlayed() const { return handsPlayed_; }
-    double coinsBet() const { return coinsBet_; }
-    double coinsWon() const { return coinsWon_; }    // as the table paid them
-    double coinsPaid() const { return coinsPaid_; }  // after the double-up game
+    int handsPlayed() const { return c_.handsPlayed; }
+    double coinsBet() const { return c_.coinsBet; }
+    double coinsWon() const { return c_.coinsWon; }    // as the table paid them
+    double coinsPaid() const { return c_.coinsPaid; }  // after the double-up game
     // Hands that ended in each payout row.
-    const std::array<int, kPayoutRows>& wins() const { return wins_; }
+    const std::array<int, kPayoutRows>& wins() const { return c_.wins; }
     // Coins the holds were expected to return, as played and as the best holds would have.
     double expectedAsHeld() const;
     double expectedBest() const;
@@ -61,30 +83,23 @@ public:
     const std::deque<HoldMistake>& mistakes() const;
     // Hands drawn not held the best way (warnings that led back to the hand not counted).
     int mistakeCount() const;
-    // The balance before the first hand, then after each hand.
-    const std::vector<double>& balances() const { return balances_; }
+    // The balance before the first hand, then after each hand, thinned once it is long.
+    const BalanceTrail& balanceTrail() const { return c_.balances; }
+    // The balances of the trail's points: every one, until the trail thins.
+    std::vector<double> balances() const;
+
+    // As it stands, weighed or not.
+    const RecordContents& contents() const { return c_; }
+    const Multipliers& multipliers() const { return multipliers_; }
+    bool operator==(const PlayRecord& other) const {
+        return multipliers_ == other.multipliers_ && c_ == other.c_;
+    }
 
 private:
-    struct Held {
-        Hand dealt;
-        int mask;
-        double bet;
-        DrawWarning warning;
-        bool drawn;  // a draw, else a warning that led back to the hand
-    };
     // Weighs the holds not weighed yet.
     void settle() const;
 
     Multipliers multipliers_;
-    int handsPlayed_ = 0;
-    double bet_ = 0;
-    DrawWarning nextDraw_ = DrawWarning::None;  // how the warning before the next draw ended
-    double coinsBet_ = 0, coinsWon_ = 0, coinsPaid_ = 0;
-    std::array<int, kPayoutRows> wins_{};
-    std::vector<double> balances_;
-
-    mutable std::vector<Held> unweighed_;
-    mutable int mistakeCount_ = 0;
-    mutable double expectedAsHeld_ = 0, expectedBest_ = 0;
-    mutable std::deque<HoldMistake> mistakes_;
+    // Mutable for the weighing on first read; nothing else changes in a const call.
+    mutable RecordContents c_;
 };

@@ -15,6 +15,14 @@ long double TableReturnResult::expected(const Multipliers& multipliers) const {
 
 TableReturnResult TableReturn::analyse(const Multipliers& multipliers, int threads,
                                        const FinalHandTable& table) {
+    const std::atomic<bool> never{false};
+    return *analyseUntil(never, multipliers, threads, table);
+}
+
+std::optional<TableReturnResult> TableReturn::analyseUntil(const std::atomic<bool>& stop,
+                                                           const Multipliers& multipliers,
+                                                           int threads,
+                                                           const FinalHandTable& table) {
     static const std::vector<WeightedDeal> deals = DealPatterns::all();
     const HoldAnalysis analysis(multipliers, table);
     constexpr std::int64_t kCommon = 7669695;
@@ -23,6 +31,7 @@ TableReturnResult TableReturn::analyse(const Multipliers& multipliers, int threa
     auto work = [&](int first) {
         TableReturnResult& part = parts[first];
         for (std::size_t i = first; i < deals.size(); i += threads) {
+            if (stop.load(std::memory_order_relaxed)) return;
             const HoldOutcome best = analysis.best(deals[i].hand);
             const std::int64_t scale = deals[i].weight * (kCommon / best.draws);
             std::int64_t wins = 0;
@@ -37,6 +46,7 @@ TableReturnResult TableReturn::analyse(const Multipliers& multipliers, int threa
     for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
     work(0);
     for (auto& h : helpers) h.join();
+    if (stop.load()) return std::nullopt;
     TableReturnResult total;
     for (const auto& part : parts) {
         for (int r = 0; r <= kPayoutRows; ++r) total.rows[r] += part.rows[r];

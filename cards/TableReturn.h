@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "cards/HoldAnalysis.h"
 
@@ -24,4 +26,8 @@ public:
     // Every deal, grouped by suit pattern, on the given number of threads.
     static TableReturnResult analyse(const Multipliers& multipliers, int threads = 2,
                                      const FinalHandTable& table = FinalHandTable::shared());
+    // The same, given up as soon as `stop` is raised (from any thread): nothing then.
+    static std::optional<TableReturnResult> analyseUntil(
+        const std::atomic<bool>& stop, const Multipliers& multipliers, int threads = 2,
+        const FinalHandTable& table = FinalHandTable::shared());
 };

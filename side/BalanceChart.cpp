@@ -13,17 +13,22 @@ BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent) {
     setFont(designFont("Tahoma", 8.25, false));
 }
 
-void BalanceChart::setBalances(std::vector<double> balances) {
-    balances_ = std::move(balances);
+void BalanceChart::setTrail(const BalanceTrail& trail) {
+    points_ = trail.points();
     // What the line shows, for a screen reader.
     setAccessibleName(QStringLiteral("Balance chart"));
-    setAccessibleDescription(balances_.size() < 2
-                                 ? QStringLiteral("No hand played yet")
-                                 : QStringLiteral("From %1 to %2 coins over %3 hands")
-                                       .arg(balances_.front())
-                                       .arg(balances_.back())
-                                       .arg(balances_.size() - 1));
+    setAccessibleDescription(trail.count() < 2 ? QStringLiteral("No hand played yet")
+                                               : QStringLiteral("From %1 to %2 coins over %3 hands")
+                                                     .arg(trail.first())
+                                                     .arg(trail.latest())
+                                                     .arg(trail.count() - 1));
     update();
+}
+
+std::vector<double> BalanceChart::balances() const {
+    std::vector<double> values;
+    for (const BalancePoint& p : points_) values.push_back(p.balance);
+    return values;
 }
 
 void BalanceChart::paintEvent(QPaintEvent*) {
@@ -32,12 +37,15 @@ void BalanceChart::paintEvent(QPaintEvent*) {
     p.setPen(bgr(palette::kDarkGrey));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(bgr(palette::kLightGrey));
-    if (balances_.size() < 2) {
+    if (points_.size() < 2) {
         p.drawText(rect(), Qt::AlignCenter, "The balance shows here after the first hand.");
         return;
     }
-    const auto [low, high] = std::minmax_element(balances_.begin(), balances_.end());
-    const double top = *high, bottom = *low == *high ? *high - 1 : *low;
+    const auto [low, high] = std::minmax_element(
+        points_.begin(), points_.end(),
+        [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
+    const double top = high->balance;
+    const double bottom = low->balance == top ? top - 1 : low->balance;
     const QString highText = QString::number(top), lowText = QString::number(bottom);
     const int labelWidth = std::max(fontMetrics().horizontalAdvance(highText),
                                     fontMetrics().horizontalAdvance(lowText)) +
@@ -53,10 +61,12 @@ void BalanceChart::paintEvent(QPaintEvent*) {
     p.drawLine(plot.bottomLeft(), plot.topLeft());
 
     QPainterPath line;
-    const double n = double(balances_.size() - 1);
-    for (std::size_t i = 0; i < balances_.size(); ++i) {
-        const QPointF at(plot.left() + plot.width() * double(i) / n,
-                         plot.bottom() - plot.height() * (balances_[i] - bottom) / (top - bottom));
+    // Placed by hand, so a thinned trail keeps its shape.
+    const double lastHand = double(points_.back().hand);
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const QPointF at(
+            plot.left() + plot.width() * double(points_[i].hand) / lastHand,
+            plot.bottom() - plot.height() * (points_[i].balance - bottom) / (top - bottom));
         if (i == 0) {
             line.moveTo(at);
         } else {

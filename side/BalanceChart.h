@@ -4,17 +4,20 @@
 #include <QWidget>
 #include <vector>
 
-// The balance over the hands of the run as a line, with its highest and lowest value.
+#include "cards/BalanceTrail.h"
+
+// The balance over the hands of a record as a line, with its highest and lowest value.
 class BalanceChart : public QWidget {
     Q_OBJECT
 public:
     explicit BalanceChart(QWidget* parent = nullptr);
-    void setBalances(std::vector<double> balances);
-    const std::vector<double>& balances() const { return balances_; }
+    void setTrail(const BalanceTrail& trail);
+    // The balances of the points drawn.
+    std::vector<double> balances() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<double> balances_;
+    std::vector<BalancePoint> points_;
 };

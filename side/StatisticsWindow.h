@@ -2,45 +2,52 @@
 #pragma once
 
 #include <QDialog>
-#include <future>
 #include <optional>
 
-#include "cards/PlayRecord.h"
 #include "cards/TableReturn.h"
 
-class BalanceChart;
+class PayTablePage;
 class QPushButton;
-class QTextBrowser;
+class QTabWidget;
+class RecordKeeper;
+class RecordPage;
 
-// What this pay table returns with best play, the double-up game's odds, and the player's
-// record of this run against them: wins, coins, the holds that gave value away, and a chart
-// of the balance. The pay table's figures fill in once ready.
+// The player's record of this run and of all runs kept, each against what this pay table
+// returns with best play, with the double-up game's odds; and any pay table explored. The pay
+// table's figures fill in once ready. "Reset record" clears the record of all runs.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
     // The pay table's figures when already known; otherwise the window works them out on
     // other threads.
-    StatisticsWindow(const PlayRecord& record, const TableReturnResult* known,
+    StatisticsWindow(RecordKeeper& records, const TableReturnResult* known,
                      QWidget* parent = nullptr);
-    ~StatisticsWindow() override;
 
-    // The report as plain text.
+    // This run's report as plain text.
     QString reportText() const;
+    // The report of all runs kept.
+    QString keptReportText() const;
     bool tableReady() const { return table_.has_value(); }
     const TableReturnResult& table() const { return *table_; }
 
 signals:
     void tableShown();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void analysisDone();
+    void figuresReady();
+    void resetClicked();
     void fill();
 
-    const PlayRecord& record_;
-    std::future<TableReturnResult> work_;
+    RecordKeeper& records_;
     std::optional<TableReturnResult> table_;
 
-    BalanceChart* chart_ = nullptr;
-    QTextBrowser* report_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    RecordPage* run_ = nullptr;
+    RecordPage* kept_ = nullptr;
+    PayTablePage* payTables_ = nullptr;
+    QPushButton* reset_ = nullptr;
     QPushButton* close_ = nullptr;
 };

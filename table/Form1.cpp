@@ -20,12 +20,12 @@
 #include "art/WidgetColours.h"
 #include "cards/CardCode.h"
 #include "cards/NumberText.h"
-#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "saves/RecordKeeper.h"
 #include "table/BetBox.h"
 #include "table/CostlyDrawBox.h"
 #include "table/Form2.h"
@@ -52,9 +52,8 @@ int holdPositionOfKey(const QKeyEvent* event) {
 
 }  // namespace
 
-Form1::Form1(const GameServices& services, HandPlay& play, const PlayRecord& record,
-             QWidget* parent)
-    : QMainWindow(parent), services_(services), play_(play), record_(record) {
+Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records, QWidget* parent)
+    : QMainWindow(parent), services_(services), play_(play), records_(records) {
     setObjectName("Form1");
     setWindowTitle(productName());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -101,6 +100,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, const PlayRecord& rec
 }
 
 Form1::~Form1() { play_.detach(); }
+
+const PlayRecord& Form1::record() const { return records_.thisRun(); }
 
 void Form1::createControls() {
     QWidget* client = centralWidget();

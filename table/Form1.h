@@ -12,6 +12,7 @@
 class BetBox;
 class ImageBox;
 class PlayRecord;
+class RecordKeeper;
 class Pravila;
 class QAction;
 class QLabel;
@@ -30,9 +31,9 @@ public:
     static constexpr int kClientWidthTwips = 8295;
     static constexpr int kClientHeightTwips = 5415;
 
-    // The window shows the game that the play of a hand keeps, and the record of the run for
-    // the statistics; both outlive it.
-    Form1(const GameServices& services, HandPlay& play, const PlayRecord& record,
+    // The window shows the game that the play of a hand keeps, and the records of this run and
+    // of all runs for the statistics; both outlive it.
+    Form1(const GameServices& services, HandPlay& play, RecordKeeper& records,
           QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -43,7 +44,7 @@ public:
 
     HandPlay& play() { return play_; }
     // The hands of this run, for the statistics window.
-    const PlayRecord& record() const { return record_; }
+    const PlayRecord& record() const;
     // The back design drawn at start, 0..4.
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
@@ -98,7 +99,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    const PlayRecord& record_;
+    RecordKeeper& records_;
     // The pay table's figures, once the statistics window has worked them out.
     std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;

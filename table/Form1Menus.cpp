@@ -3,9 +3,9 @@
 #include <QMenuBar>
 
 #include "cards/NumberText.h"
-#include "cards/PlayRecord.h"
 #include "cards/SoundSwitch.h"
 #include "cards/TableReturn.h"
+#include "saves/RecordKeeper.h"
 #include "side/About.h"
 #include "side/Form3.h"
 #include "side/HintWindow.h"
@@ -108,7 +108,7 @@ void Form1::holdOnly(int mask) {
 }
 
 void Form1::openStatistics() {
-    StatisticsWindow statistics(record_, tableReturn_.get(), this);
+    StatisticsWindow statistics(records_, tableReturn_.get(), this);
     statistics.exec();
     if (!tableReturn_ && statistics.tableReady()) {
         tableReturn_ = std::make_unique<TableReturnResult>(statistics.table());

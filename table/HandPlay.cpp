@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "cards/HandEvaluator.h"
+#include "cards/HandRecorder.h"
 #include "cards/Module.h"
 #include "cards/NumberText.h"
-#include "cards/PlayRecord.h"
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds)
     : deck_(deck), random_(random), clock_(clock), sounds_(sounds) {}

@@ -16,7 +16,7 @@
 
 inline constexpr int kHandSize = 5;
 
-class PlayRecord;
+class HandRecorder;
 
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
 // the pause after a hand, New game and the close question. The main window forwards the
@@ -45,7 +45,7 @@ public:
     // No window shows the game any more: a payout table of its own keeps the amounts.
     void detach();
     // Where each deal and draw is written down from now on; nullptr for nowhere.
-    void setRecord(PlayRecord* record) { record_ = record; }
+    void setRecord(HandRecorder* record) { record_ = record; }
     // The trainer: while on, a draw whose holds return less than the best ones waits for the
     // player's answer to the view's question.
     void setDrawWarning(bool on) { drawWarning_ = on; }
@@ -123,7 +123,7 @@ private:
     UnseenView unseen_;
     PayoutTable* table_ = &ownTable_;
     TableView* view_ = &unseen_;
-    PlayRecord* record_ = nullptr;
+    HandRecorder* record_ = nullptr;
     DrawCheck drawCheck_;
     bool drawWarning_ = false;
 

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,6 +19,7 @@
 #include "art/StartTrace.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 
 namespace {
@@ -30,12 +33,12 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-StartingForm::StartingForm(const GameServices& services, HandPlay& play, const PlayRecord& record,
+StartingForm::StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
                            QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       services_(services),
       play_(play),
-      record_(record) {
+      records_(records) {
     setObjectName("StartingForm");
     setWindowTitle("Loading");
     setFixedSize(twips(3225), twips(1215));
@@ -98,7 +101,7 @@ void StartingForm::Timer1_Timer() {
 
 void StartingForm::showTable() {
     traceStart("splash drawn");
-    table_ = new Form1(services_, play_, record_);
+    table_ = new Form1(services_, play_, records_);
     traceStart("table built");
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &Form1::programEndRequested, qApp, [] { QCoreApplication::exit(0); });
@@ -126,6 +129,14 @@ bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
 void StartingForm::tableDrawn() {
     traceStart("table drawn");
     FocusReturn::activate(table_);
+    // A record file that could not be read was set aside: the player is told once, over the
+    // table, when the splash has gone.
+    const QString notice = QString::fromStdString(records_.takeNotice());
+    if (!notice.isEmpty()) {
+        QTimer::singleShot(0, table_, [table = QPointer<Form1>(table_), notice] {
+            QMessageBox::warning(table, productName(), notice);
+        });
+    }
     close();
     deleteLater();
     // Not before: the tables would take the processors from the start-up.

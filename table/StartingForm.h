@@ -7,7 +7,7 @@
 
 class Form1;
 class HandPlay;
-class PlayRecord;
+class RecordKeeper;
 class QLabel;
 class QTimer;
 
@@ -17,8 +17,8 @@ class QTimer;
 class StartingForm : public QWidget {
     Q_OBJECT
 public:
-    // The card table it brings up shows this play of a hand and, in its statistics, this record.
-    StartingForm(const GameServices& services, HandPlay& play, const PlayRecord& record,
+    // The card table it brings up shows this play of a hand and, in its statistics, these records.
+    StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
                  QWidget* parent = nullptr);
 
 signals:
@@ -39,7 +39,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    const PlayRecord& record_;
+    RecordKeeper& records_;
     Form1* table_ = nullptr;
     bool drawn_ = false;       // the splash has been drawn once
     bool tableDue_ = false;    // the timer ticked before that

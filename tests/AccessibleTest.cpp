@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "TableFixture.h"
 #include "cards/CardCode.h"
@@ -119,11 +120,11 @@ TEST_F(AccessibleTest, EveryControlTheReaderReachesOnTheTableIsNamed) {
 
 TEST_F(AccessibleTest, EveryControlOfTheSideWindowsIsNamed) {
     clickDeal();
-    const PlayRecord record;
+    RecordKeeper records;
     const TableReturnResult none{};
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<HintWindow>(play.cardsShown(), 1, 0, nullptr));
-    windows.push_back(std::make_unique<StatisticsWindow>(record, &none));
+    windows.push_back(std::make_unique<StatisticsWindow>(records, &none));
     windows.push_back(std::make_unique<Form3>(pictures));
     windows.push_back(std::make_unique<About>());
     windows.push_back(std::make_unique<Form4>(play, saveFolder.path() + "/"));
@@ -136,6 +137,16 @@ TEST_F(AccessibleTest, EveryControlOfTheSideWindowsIsNamed) {
         EXPECT_GE(controls, 2);
     }
     EXPECT_EQ(nameOf(windows[1]->findChild<QWidget*>("BalanceChart")), "Balance chart");
+    // Each page of the statistics, as the reader reaches it once shown.
+    auto* pages = windows[1]->findChild<QTabWidget*>("pages");
+    ASSERT_NE(pages, nullptr);
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        pages->setCurrentIndex(i);
+        const auto [unnamed, controls] = unnamedIn(windows[1].get());
+        EXPECT_EQ(unnamed, std::vector<std::string>{});
+        EXPECT_GE(controls, 4);
+    }
 }
 
 TEST_F(AccessibleTest, CardsSayTheirNamesAndHoldsFollowKeysAndTheReadersPress) {

@@ -32,6 +32,47 @@ TEST(FinalHandTableTest, AgreesWithTheEvaluatorOnEveryHand) {
     EXPECT_EQ(table.containing(nullptr, 0), counted);
 }
 
+// The straight rule against a walk over every hand. Counting A-2-3-4-5 as a run adds its 1,020
+// hands of mixed suits to the Streets and moves its four one-suit hands from the Flashes to the
+// Street flashes; no hand of other ranks changes row. Each rule's table reads every hand as
+// its classifier does.
+TEST(FinalHandTableTest, TheStraightRuleMovesOnlyTheAceToFiveHands) {
+    struct Case {
+        StraightRule rule;
+        int streets, streetFlashes, flashes;
+        long moved;  // hands read otherwise than by the game's evaluator
+    };
+    const Case cases[] = {{StraightRule::AceHighOnly, 9180, 32, 5112, 0},
+                          {StraightRule::AceLowToo, 10200, 36, 5108, 1024}};
+    constexpr unsigned kAceToFive = 1u << 13 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule == StraightRule::AceLowToo ? "ace low too" : "ace high only");
+        const FinalHandTable& table = FinalHandTable::shared(c.rule);
+        FinalHandTable::RowCounts counted{};
+        long moved = 0, movedOtherRanks = 0, tableDisagrees = 0;
+        forEachHand([&](const Hand& hand) {
+            const int set[5] = {hand[0] - 1, hand[1] - 1, hand[2] - 1, hand[3] - 1, hand[4] - 1};
+            const PayoutRow row = FinalHandTable::classify(hand, c.rule);
+            if (row != NoWin) ++counted[rowIndex(row)];
+            tableDisagrees += table.rowOf(set) != row;
+            if (row != payoutRow(hand)) {
+                ++moved;
+                unsigned ranks = 0;
+                for (CardCode code : hand) ranks |= 1u << rankOf(code);
+                movedOtherRanks += ranks != kAceToFive;
+            }
+        });
+        EXPECT_EQ(counted[rowIndex(Street)], c.streets);
+        EXPECT_EQ(counted[rowIndex(StreetFlash)], c.streetFlashes);
+        EXPECT_EQ(counted[rowIndex(Flash)], c.flashes);
+        EXPECT_EQ(counted[rowIndex(RoyalFlash)], 4);
+        EXPECT_EQ(moved, c.moved);
+        EXPECT_EQ(movedOtherRanks, 0);
+        EXPECT_EQ(tableDisagrees, 0);
+        EXPECT_EQ(table.containing(nullptr, 0), counted);
+    }
+}
+
 // The counts for sets of one to four cards, against a walk of the hands that hold them.
 TEST(FinalHandTableTest, CountsTheHandsContainingASet) {
     const FinalHandTable& table = FinalHandTable::shared();

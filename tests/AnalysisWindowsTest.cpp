@@ -159,14 +159,14 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
 TEST(StatisticsWindowTest, TheRunComparesThePlayersHoldsWithTheBestOnTheSameDeals) {
     const Hand flush{14, 16, 18, 23, 25};  // Two, Four, Six, Jack and King of diamonds
     const Hand noWin{2, 15, 29, 43, 8};
-    PlayRecord record;
-    record.handDealt(1, 2000);
-    record.handDrawn(flush, 0b11111, flush, 8, 8, 2007);
-    record.handDealt(1, 2007);
-    record.handDrawn(flush, 0, noWin, 0, 0, 2006);
+    RecordKeeper records;
+    records.handDealt(1, 2000);
+    records.handDrawn(flush, 0b11111, flush, 8, 8, 2007);
+    records.handDealt(1, 2007);
+    records.handDrawn(flush, 0, noWin, 0, 0, 2006);
     const double threwAway = HoldAnalysis().allHolds(flush)[0].expected();
     const TableReturnResult longRun{};  // none known: it must not stand in for the run's figure
-    StatisticsWindow window(record, &longRun);
+    StatisticsWindow window(records, &longRun);
     const QString text = window.reportText();
     EXPECT_TRUE(text.contains("Return of the best holds on these deals\n800.0000 %"))
         << text.toStdString();

@@ -6,10 +6,12 @@
 #include <QTimer>
 
 #include "TableFixture.h"
+#include "TempFolder.h"
 #include "Version.h"
 #include "art/DesignFonts.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
+#include "side/StatisticsWindow.h"
 #include "table/StartingForm.h"
 
 using Form1Test = TableFixture;
@@ -161,8 +163,8 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         RecordingSounds heard;
         SoundSwitch sounds(heard);
         HandPlay play(deck, random, clock, sounds);
-        PlayRecord record;
-        Form1 form({random, clock, deck, pictures, sounds}, play, record);
+        RecordKeeper records;
+        Form1 form({random, clock, deck, pictures, sounds}, play, records);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -201,8 +203,8 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     RecordingSounds heard;
     SoundSwitch sounds(heard);
     HandPlay play(deck, random, clock, sounds);
-    PlayRecord record;
-    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, record);
+    RecordKeeper records;
+    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -263,7 +265,7 @@ TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
     QApplication::processEvents();
     EXPECT_EQ(play.balance(), "2000");
     // The play goes on under a new window, and the bet typed is validated before it is taken.
-    form = std::make_unique<Form1>(services, play, record);
+    form = std::make_unique<Form1>(services, play, records);
     play.dealClicked();
     EXPECT_FALSE(play.WaitingForDeal());
     EXPECT_EQ(play.balance(), "1900");
@@ -314,4 +316,43 @@ TEST_F(Form1Test, ThePlayGoesOnWhenItsWindowIsGone) {
     arrangeNoWin(deck);
     play.dealClicked();
     EXPECT_EQ(play.balance(), "1493");
+}
+
+// A record file that could not be read is told once the table is up, with the place it was
+// moved to; the statistics do not tell it again.
+TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {
+    TempFolder folder;
+    const std::string path = folder.file("record.txt");
+    writeBytes(path, "orvat-poker record 1\nhands many\n");
+    MixingRandom random(1);
+    FrozenClock clock;
+    Deck deck;
+    Standart pictures;
+    RecordingSounds heard;
+    SoundSwitch sounds(heard);
+    HandPlay play(deck, random, clock, sounds);
+    RecordKeeper records(path);
+    DialogWatch dialogs;
+    Form1* table = nullptr;
+    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
+    QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* shown) { table = shown; });
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.opened.empty(); }, 3000));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(dialogs.opened[0].contains(QString::fromStdString(path)));
+    EXPECT_TRUE(dialogs.opened[0].contains(QString::fromStdString(folder.file("record.bad-1"))))
+        << dialogs.opened[0].toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+    {
+        const TableReturnResult none{};
+        StatisticsWindow statistics(records, &none);
+        statistics.show();
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(dialogs.opened, (std::vector<QString>{dialogs.opened[0], "Statistics"}))
+        << "told once: the statistics window, and no box over it";
+    QPointer<Form1> alive(table);
+    table->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
 }

@@ -191,8 +191,8 @@ TEST_P(HeldKeysTest, HeldEnterOnACostlyDrawAsksOnceAndNeverAnswersTheQuestion) {
     EXPECT_EQ(play.cardsShown(), (Hand{10, 23, 1, 15, 29}));
     EXPECT_TRUE(hold(0)->Holded());
     EXPECT_TRUE(hold(2)->Holded());
-    ASSERT_EQ(record.mistakes().size(), 1u) << "one question, one answer";
-    EXPECT_EQ(record.mistakes().front().warning, DrawWarning::ChangedHolds);
+    ASSERT_EQ(records.thisRun().mistakes().size(), 1u) << "one question, one answer";
+    EXPECT_EQ(records.thisRun().mistakes().front().warning, DrawWarning::ChangedHolds);
 }
 
 TEST_P(HeldKeysTest, HeldKeysOnTheTableActOnce) {

@@ -96,3 +96,53 @@ TEST(PlayRecordTest, WarningsAreLoggedWithWhatThePlayerChose) {
         << "only the draws are weighed";
 }
 }  // namespace
+
+namespace {
+// A hand played on the record: dealt at the bet, held, drawn to the final five.
+void play(PlayRecord& record, double bet, double& balance, const Hand& dealt, int held,
+          const Hand& final) {
+    record.handDealt(bet, balance);
+    balance -= bet;
+    record.handDrawn(dealt, held, final, 0, 0, balance);
+}
+
+// Clearing forgets the hands played, not the hand in play: its draw is still weighed at its
+// bet, with the warning given before it.
+TEST(PlayRecordTest, ClearingKeepsTheHandInPlay) {
+    PlayRecord record;
+    double balance = 100;
+    play(record, 1, balance, kJacks, 0, kJacks);
+    record.handDealt(5, balance);
+    record.drawWarned(kJacks, 0, DrawWarning::DrewAnyway);
+    record.clear();
+    EXPECT_EQ(record.handsPlayed(), 0);
+    EXPECT_EQ(record.coinsBet(), 0);
+    EXPECT_TRUE(record.mistakes().empty());
+    EXPECT_EQ(record.balanceTrail().count(), 0);
+    record.handDrawn(kJacks, 0, kJacks, 0, 0, 95);
+    const auto holds = HoldAnalysis().allHolds(kJacks);
+    ASSERT_EQ(record.mistakes().size(), 1u);
+    EXPECT_EQ(record.mistakes()[0].warning, DrawWarning::DrewAnyway);
+    EXPECT_DOUBLE_EQ(record.expectedBest(), holds[0b00011].expected() * 5);
+    EXPECT_EQ(record.balances(), std::vector<double>{95});
+}
+
+// Nobody asks for the figures: past kUnweighedKept holds they are weighed all the same, so the
+// record stays small, and the figures are those of weighing every hand at the end.
+TEST(PlayRecordTest, HoldsLeftUnweighedStayBounded) {
+    PlayRecord record, askedAtTheEnd;
+    double balance = 5000, other = 5000;
+    for (int hand = 0; hand < 2500; ++hand) {
+        const int held = hand % 3 == 0 ? 0b00011 : 0;
+        play(record, 1, balance, kJacks, held, kJacksDrawn);
+        play(askedAtTheEnd, 1, other, kJacks, held, kJacksDrawn);
+        ASSERT_LE(record.contents().unweighed.size(), PlayRecord::kUnweighedKept) << hand;
+        if (hand % 500 == 0) (void)record.mistakeCount();  // asked now and then
+    }
+    EXPECT_EQ(record.mistakeCount(), askedAtTheEnd.mistakeCount());
+    EXPECT_EQ(record.mistakeCount(), 2500 - 834);
+    EXPECT_DOUBLE_EQ(record.expectedBest(), askedAtTheEnd.expectedBest());
+    EXPECT_EQ(record.mistakes(), askedAtTheEnd.mistakes());
+    EXPECT_EQ(record, askedAtTheEnd);
+}
+}  // namespace

@@ -34,10 +34,10 @@
 #include "cards/CardCode.h"
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
-#include "cards/PlayRecord.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "saves/Form4.h"
+#include "saves/RecordKeeper.h"
 #include "saves/SaveFile.h"
 #include "table/CostlyDrawBox.h"
 #include "table/Form1.h"
@@ -75,13 +75,16 @@ struct Events {
     int costlyDrawQuestions = 0;
 };
 
-// One run of the program: the pictures, the play and the card table. A closed table or a
-// refused lose question ends it, and the player starts the program again.
+// One run of the program: the pictures, the play, its records and the card table. A closed
+// table or a refused lose question ends it, and the player starts the program again, which
+// reads the record of all runs from the file the last run wrote.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : services{random, clock, deck, pictures, sounds}, play{deck, random, clock, sounds} {
-        play.setRecord(&record);
-        form = std::make_unique<Form1>(services, play, record);
+        : services{random, clock, deck, pictures, sounds},
+          play{deck, random, clock, sounds},
+          records{(saves + "record.txt").toStdString()} {
+        play.setRecord(&records);
+        form = std::make_unique<Form1>(services, play, records);
         form->setSavePath(saves);
         form->show();
         form->activateWindow();
@@ -95,7 +98,7 @@ struct Program {
     SoundSwitch sounds{heard};
     GameServices services;
     HandPlay play;
-    PlayRecord record;
+    RecordKeeper records;
     std::unique_ptr<Form1> form;
 };
 
@@ -115,6 +118,10 @@ protected:
     }
 
     void startProgram() {
+        if (program) {
+            earlierHands += program->records.thisRun().handsPlayed();
+            earlierBets += program->records.thisRun().coinsBet();
+        }
         program.reset();
         program = std::make_unique<Program>(random, clock, deck, saves.path() + "/");
         QObject::connect(program->form.get(), &Form1::programEndRequested,
@@ -621,8 +628,10 @@ protected:
     Events events;
     std::optional<StoredGame> pendingLoad;
     std::optional<int> loadedAt;
-    QString handBet;  // as the bet box showed it once the hand was dealt
+    QString handBet;              // as the bet box showed it once the hand was dealt
     std::size_t soundsHeard = 0;  // with the Sound item on
+    int earlierHands = 0;         // drawn in the runs before this one
+    double earlierBets = 0;
     QPointer<Form2> seenDoubleUp;
     std::deque<std::string> history;
 };
@@ -669,4 +678,9 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
     EXPECT_GT(loads, 0);
     EXPECT_GT(questions, 0) << "the warning never questioned a draw";
     EXPECT_GT(soundsHeard, 0u) << "no sound was ever asked for with the item on";
+    // Every run's hands, in the record of all runs the restarts read back.
+    const PlayRecord& all = program->records.allRuns();
+    EXPECT_EQ(all.handsPlayed(), earlierHands + program->records.thisRun().handsPlayed());
+    EXPECT_EQ(all.coinsBet(), earlierBets + program->records.thisRun().coinsBet());
+    EXPECT_GT(restarts, 0);
 }

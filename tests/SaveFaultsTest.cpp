@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "saves/RecordFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
 
@@ -127,6 +130,75 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
     EXPECT_LE(entriesIn(folder.path()), 2u);
     ASSERT_EQ(writeSlot(slot, numberedGame(7)), "");
     EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// Record number n: a long record with a last hand dealt at a bet of n, which names it.
+PlayRecord numberedRecord(const PlayRecord& base, int n) {
+    PlayRecord record = base;
+    record.handDealt(n, 1000);
+    return record;
+}
+
+// The record of all runs is written after every hand, so a kill lands in a write sooner or
+// later: the file then holds the old record or a new one, whole.
+TEST(SaveCrash, AKilledRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
+    constexpr int kKills = 300;
+    TempFolder folder;
+    const std::string path = folder.file("record.txt");
+    // Long enough that a write takes a while: the chart full, holds waiting.
+    PlayRecord base;
+    std::mt19937 deals(7);
+    double balance = 2000;
+    for (int h = 0; h < 1900; ++h) {
+        std::array<int, 52> pack{};
+        for (int i = 0; i < 52; ++i) pack[i] = i + 1;
+        std::shuffle(pack.begin(), pack.end(), deals);
+        const Hand dealt{CardCode(pack[0]), CardCode(pack[1]), CardCode(pack[2]), CardCode(pack[3]),
+                         CardCode(pack[4])};
+        base.handDealt(1, balance);
+        balance += h % 5 == 0 ? 3 : -1;
+        base.handDrawn(dealt, h % 32, dealt, 0, 0, balance);
+    }
+    ASSERT_EQ(writeRecordFile(path, numberedRecord(base, 0)), "");
+    std::mt19937 random(2026);
+    int keptOld = 0, tookNew = 0;
+    for (int round = 1; round <= kKills; ++round) {
+        const std::string before = readBytes(path);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int k = 0;; ++k) {
+                if (!writeRecordFile(path, numberedRecord(base, round * 1000 + k % 1000)).empty()) {
+                    _exit(3);
+                }
+            }
+        }
+        // A record takes longer to write than a save: the kills reach further.
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 12000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writing child stopped by itself, status " << status;
+
+        const std::string after = readBytes(path);
+        const RecordRead read = readRecordFile(path);
+        ASSERT_EQ(read.status, RecordRead::Status::Read)
+            << "round " << round << ": " << read.problem;
+        if (after == before) {
+            ++keptOld;
+            continue;
+        }
+        const int n = int(read.record->contents().bet);
+        ASSERT_EQ(n / 1000, round) << "a record of another round";
+        ASSERT_EQ(after, recordFileText(numberedRecord(base, n))) << "round " << round;
+        ++tookNew;
+    }
+    std::cout << "killed " << kKills << " record writes: " << keptOld << " kept the old record, "
+              << tookNew << " held a new one" << std::endl;
+    EXPECT_GT(keptOld, 0) << "no kill came before a write had gone through";
+    EXPECT_GT(tookNew, 0) << "no write went through before its kill";
+    EXPECT_LE(entriesIn(folder.path()), 2u);
 }
 
 TEST(SaveFaults, ASaveThatCannotBeWrittenGivesItsReasonAndKeepsTheOldGame) {

@@ -16,10 +16,10 @@
 #include "art/ClickArea.h"
 #include "art/ImageBox.h"
 #include "cards/Deck.h"
-#include "cards/PlayRecord.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
+#include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 #include "table/ucButton.h"
 #include "table/ucDeal.h"
@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         // Each table starts with the ? menu's items as a first run has them.
         QSettings("orvat-poker", "orvat-poker").clear();
-        play.setRecord(&record);
-        form = std::make_unique<Form1>(services, play, record);
+        play.setRecord(&records);
+        form = std::make_unique<Form1>(services, play, records);
         form->setSavePath(saveFolder.path() + "/");
         form->show();
         form->activateWindow();
@@ -80,7 +80,7 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
-    QTemporaryDir saveFolder;  // the save slots of this test
+    QTemporaryDir saveFolder;  // the save slots and the record of this test
     MixingRandom random{2026};
     FrozenClock clock;
     Deck deck;
@@ -89,6 +89,6 @@ protected:
     SoundSwitch sounds{heard};
     GameServices services{random, clock, deck, pictures, sounds};
     HandPlay play{deck, random, clock, sounds};  // outlives the window, as in the program
-    PlayRecord record;
+    RecordKeeper records{saveFolder.filePath("record.txt").toStdString()};
     std::unique_ptr<Form1> form;
 };

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "cards/AllHands.h"
 #include "cards/DealPatterns.h"
@@ -50,6 +52,32 @@ TEST(TableReturnTest, ProbabilitiesAddUpAndThreadsAgree) {
     std::int64_t sum = 0;
     for (std::int64_t part : two.rows) sum += part;
     EXPECT_EQ(sum, TableReturnResult::kDenominator);
+
+    // Given up, it gives nothing rather than a part of the deals; not given up, the whole.
+    const std::atomic<bool> stop{true}, goOn{false};
+    EXPECT_FALSE(TableReturn::analyseUntil(stop, kMultipliers, 2).has_value());
+    const auto whole = TableReturn::analyseUntil(goOn, kMultipliers, 2);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->rows, two.rows);
+}
+
+// The return published for "9/6" Jacks or Better, printed to ten places: its tables count
+// A-2-3-4-5 as a straight. This game's rule, without that straight, returns less on it.
+TEST(TableReturnTest, NineSixReturnsThePublishedFigureWithTheAceLowStraight) {
+    const Multipliers nineSix{800, 50, 25, 9, 6, 4, 3, 2, 1};
+    const TableReturnResult aceLow =
+        TableReturn::analyse(nineSix, 2, FinalHandTable::shared(StraightRule::AceLowToo));
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.10Lf", aceLow.expected(nineSix));
+    EXPECT_EQ(std::string(printed), "0.9954390437");
+    std::int64_t sum = 0;
+    for (std::int64_t part : aceLow.rows) sum += part;
+    EXPECT_EQ(sum, TableReturnResult::kDenominator);
+
+    const TableReturnResult aceHigh = TableReturn::analyse(nineSix);
+    EXPECT_LT(aceHigh.expected(nineSix), aceLow.expected(nineSix));
+    EXPECT_LT(aceHigh.probability(rowIndex(PayoutRow::Street)),
+              aceLow.probability(rowIndex(PayoutRow::Street)));
 }
 
 // Best play returns more than keeping every dealt hand as it is, whose return is the share of

@@ -140,15 +140,15 @@ TEST_F(TrainerTest, EachAnswerDoesWhatItSays) {
     warnBeforeCostlyDraws();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.key == Qt::Key_Escape ? " by Esc" : ""));
-        const std::size_t logged = record.mistakes().size();
+        const std::size_t logged = records.thisRun().mistakes().size();
         dealAndHold({10, 23, 1, 15, 29, 2, 16, 30}, 0b00101);
         const QString coins = balance();
         auto seen = answerQuestion(c.answer, c.key);
         clickDeal();
         ASSERT_TRUE(seen->seen);
-        ASSERT_EQ(record.mistakes().size(), logged + 1);
-        EXPECT_EQ(record.mistakes().back().warning, c.logged);
-        EXPECT_EQ(record.mistakes().back().heldMask, 0b00101);
+        ASSERT_EQ(records.thisRun().mistakes().size(), logged + 1);
+        EXPECT_EQ(records.thisRun().mistakes().back().warning, c.logged);
+        EXPECT_EQ(records.thisRun().mistakes().back().heldMask, 0b00101);
         if (c.drawn) {
             EXPECT_TRUE(play.WaitingForDeal());
             EXPECT_EQ(faces(), (Hand{10, 2, 1, 16, 30})) << "the holds as they were";
@@ -232,7 +232,7 @@ TEST_F(TrainerTest, TheItemsAreRememberedByTheNextTable) {
         form.reset();
         play.setDrawWarning(false);
         sounds.setOn(false);
-        form = std::make_unique<Form1>(services, play, record);
+        form = std::make_unique<Form1>(services, play, records);
         form->show();
         EXPECT_EQ(item("Mnu_Warn")->isChecked(), c.warn);
         EXPECT_EQ(item("Mnu_Sound")->isChecked(), c.sound);

@@ -61,7 +61,32 @@ profiles = {
     b"[Poker]\r\nCash=7",
 }
 
-for folder, files in (("save", saves), ("profile", profiles)):
+
+
+def record(hands=b"2", chart=b"chart 3 1 100 102\nspan 0 100 0 100\nspan 1 99 1 99\nspan 2 102 2 102\n",
+           mistakes=b"", unweighed=b""):
+    return (b"orvat-poker record 1\ntable 1000 500 100 35 8 5 3 2 1\nhands " + hands +
+            b"\nplay 2 none\ncoins 3 2 4\nwins 0 0 0 0 0 0 0 0 1\nweighed 1.25 2.5 1\n" + chart +
+            mistakes + unweighed + b"end\n")
+
+
+mistake = b"mistake 10 23 1 15 29 0 3 0.4375 drew-anyway\n"
+waiting = (b"unweighed 10 23 1 15 29 0 2 changed-holds back\n"
+           b"unweighed 10 23 1 15 29 16 2 drew-anyway draw\n")
+records = {
+    "two-hands": record(mistakes=mistake),
+    "holds-waiting": record(mistakes=mistake, unweighed=waiting),
+    "thinned-chart": record(hands=b"9", chart=b"chart 10 4 50 48\nspan 2 40 1 60\n"
+                            b"span 4 45 7 70\nspan 9 48 8 49\n"),
+    "fresh": record(hands=b"0", chart=b"chart 0 1 0 0\n").replace(b"wins 0 0 0 0 0 0 0 0 1",
+                                                                    b"wins 0 0 0 0 0 0 0 0 0")
+                                                           .replace(b"weighed 1.25 2.5 1",
+                                                                    b"weighed 0 0 0"),
+    "damaged-cut": record(mistakes=mistake)[:120],
+    "damaged-other-table": record().replace(b"table 1000", b"table 800"),
+}
+
+for folder, files in (("save", saves), ("profile", profiles), ("record", records)):
     os.makedirs(os.path.join(here, "corpus", folder), exist_ok=True)
     for name, data in files.items():
         with open(os.path.join(here, "corpus", folder, name), "wb") as out:

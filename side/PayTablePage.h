@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <future>
+#include <map>
+#include <optional>
+
+#include "cards/TableReturn.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QSpinBox;
+class QTextBrowser;
+
+// Any pay table, explored: nine multipliers to edit or a well-known table to pick, and whether
+// A-2-3-4-5 counts as a straight, with the exact return under best play and the probability of
+// each final hand. The analysis runs on other threads, one table at a time: a new choice stops
+// the work on an older one and is worked out next. Nothing here touches the table the game
+// pays by.
+class PayTablePage : public QWidget {
+    Q_OBJECT
+public:
+    struct Preset {
+        const char* name;
+        Multipliers multipliers;
+    };
+    static const std::array<Preset, 6> kPresets;
+
+    // Starts on the game's own table and rule, whose figures may be known already.
+    explicit PayTablePage(const TableReturnResult* gameTable, QWidget* parent = nullptr);
+    ~PayTablePage() override;
+
+    Multipliers multipliers() const;
+    StraightRule rule() const;
+    // The figures of a table and rule, once worked out.
+    const TableReturnResult* figuresFor(const Multipliers& multipliers, StraightRule rule) const;
+    // The page shows the figures of the table and rule chosen.
+    bool ready() const { return figuresFor(multipliers(), rule()) != nullptr; }
+    QString returnText() const;
+    QString figuresText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // A table's figures were worked out (not necessarily the one chosen now).
+    void figuresReady();
+
+private:
+    struct Choice {
+        Multipliers multipliers;
+        StraightRule rule;
+        auto operator<=>(const Choice&) const = default;
+    };
+    void presetPicked(int index);
+    void choiceChanged();
+    void startNext();
+    void analysisDone();
+    void showFigures();
+
+    std::array<QSpinBox*, kPayoutRows> spins_{};
+    QComboBox* presets_ = nullptr;
+    QCheckBox* aceLow_ = nullptr;
+    QLabel* return_ = nullptr;
+    QProgressBar* busy_ = nullptr;
+    QTextBrowser* figures_ = nullptr;
+
+    std::map<Choice, TableReturnResult> known_;
+    std::future<std::optional<TableReturnResult>> work_;
+    std::atomic<bool> stop_{false};  // raised when the choice being worked out is not wanted
+    std::optional<Choice> working_;  // the analysis running
+    std::optional<Choice> next_;     // the latest choice not known, waiting for it
+};
