@@ -56,6 +56,12 @@ fi
 # Only what a session gives its programs, and the sanitizers' settings of a sanitizer build. A
 # desktop's locale is a UTF-8 one: in the C locale Qt 6.8 says that it switched to C.UTF-8.
 session=(env -i HOME="$home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8)
+# The game runs as nobody when the test runs as root, and may not read a suppressions file in
+# root's home: it gets a copy in the test's folder.
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+  cp "${BASH_REMATCH[2]}" "$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[2]}/suppressions=$work/lsan.supp}
+fi
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   [[ -n ${!name:-} ]] && session+=("$name=${!name}")
 done
