@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 #include <vector>
 
@@ -59,17 +60,23 @@ BENCHMARK(Shuffle)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {
-// All 32 holds of one deal, deals taken in turn from a fixed set.
-void BestHold(benchmark::State& state) {
-    const HoldAnalysis analysis;
+// A fixed set of 64 deals, the first five cards of as many shuffles.
+std::vector<Hand> fixedDeals(std::uint64_t seed) {
     std::vector<Hand> deals;
-    MixingRandom random{7};
+    MixingRandom random{seed};
     SystemClock clock;
     Deck deck;
     for (int i = 0; i < 64; ++i) {
         deck.shuffle(random, clock);
         deals.push_back({deck(1), deck(2), deck(3), deck(4), deck(5)});
     }
+    return deals;
+}
+
+// All 32 holds of one deal, deals taken in turn from a fixed set.
+void BestHold(benchmark::State& state) {
+    const HoldAnalysis analysis;
+    const std::vector<Hand> deals = fixedDeals(7);
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(analysis.ranked(deals[next]));
@@ -84,14 +91,7 @@ BENCHMARK(BestHold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggreg
 // holds taken in turn, so that most are costly and some are not.
 void DrawCheckBeforeADraw(benchmark::State& state) {
     const DrawCheck check;
-    std::vector<Hand> deals;
-    MixingRandom random{8};
-    SystemClock clock;
-    Deck deck;
-    for (int i = 0; i < 64; ++i) {
-        deck.shuffle(random, clock);
-        deals.push_back({deck(1), deck(2), deck(3), deck(4), deck(5)});
-    }
+    const std::vector<Hand> deals = fixedDeals(8);
     std::size_t next = 0;
     int mask = 0;
     for (auto _ : state) {
