@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 # The whole suite again, in a Debug build with assertions, under AddressSanitizer (leaks
-# included) and UndefinedBehaviorSanitizer.
+# included) and UndefinedBehaviorSanitizer, at -O1 as the sanitizers advise: the walks over
+# every hand take a quarter of the time they take unoptimized.
 ASAN_BUILD ?= build-asan
 # The libFuzzer targets, built with clang; their corpora and findings stay in this folder.
 FUZZ_BUILD ?= build-fuzz
@@ -40,7 +41,7 @@ test-release: build
 
 test-sanitizers: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVAT_BENCHMARKS=OFF -DORVAT_TIMEOUT_SCALE=5 \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
 		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@# The build lists each program's tests by running it; leaks are counted in the real runs.
 	@env $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j $(JOBS)
