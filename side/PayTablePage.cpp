@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -29,9 +30,15 @@ const std::array<PayTablePage::Preset, 6> PayTablePage::kPresets{{
 namespace {
 constexpr int kOwnTable = int(PayTablePage::kPresets.size());  // the list's last item
 
+// A box on the page's black: dark inside, light text, and its arrows or check mark light on a
+// dark grey button, where the style would draw them light on white.
 void darkBox(QWidget* box) {
     setBaseColour(box, bgr(palette::kNearBlack));
     setTextColour(box, bgr(palette::kLightGrey));
+    QPalette p = box->palette();
+    p.setColor(QPalette::Button, bgr(palette::kDarkGrey));
+    p.setColor(QPalette::ButtonText, bgr(palette::kLightGrey));
+    box->setPalette(p);
 }
 }  // namespace
 
@@ -77,6 +84,7 @@ PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) 
     aceLow_->setToolTip(
         "This game counts the Ace high only: A-2-3-4-5 is no straight, and in one suit a "
         "Flash. Published tables count it as a straight, and in one suit as a straight flush.");
+    darkBox(aceLow_);
     form->addRow(aceLow_);
     connect(aceLow_, &QCheckBox::toggled, this, &PayTablePage::choiceChanged);
     connect(presets_, &QComboBox::currentIndexChanged, this, &PayTablePage::presetPicked);
@@ -147,6 +155,8 @@ QString PayTablePage::returnText() const { return return_->text(); }
 
 QString PayTablePage::figuresText() const { return figures_->toPlainText(); }
 
+// A published table comes with the rule it is published under, A-2-3-4-5 a straight; the game's
+// own with the game's rule.
 void PayTablePage::presetPicked(int index) {
     if (index < 0 || index >= kOwnTable) return;
     {
@@ -156,6 +166,8 @@ void PayTablePage::presetPicked(int index) {
             quiet[r].emplace(spins_[r]);
             spins_[r]->setValue(kPresets[index].multipliers[r]);
         }
+        const QSignalBlocker quietSwitch(aceLow_);
+        aceLow_->setChecked(index != 0);
     }
     choiceChanged();
 }

@@ -50,10 +50,11 @@ TEST(PayTablePageTest, APresetAndTheAceLowSwitchGiveThePublishedFigure) {
     auto* presets = page->findChild<QComboBox*>("presets");
     auto* aceLow = page->findChild<QCheckBox*>("aceLow");
     auto* busy = page->findChild<QProgressBar*>("busy");
+    // A published table comes with its rule: A-2-3-4-5 is a straight.
     presets->setCurrentIndex(presets->findText("9/6 Jacks or Better"));
-    aceLow->click();
     const Multipliers nineSix{800, 50, 25, 9, 6, 4, 3, 2, 1};
     EXPECT_EQ(page->multipliers(), nineSix);
+    EXPECT_TRUE(aceLow->isChecked());
     EXPECT_EQ(page->rule(), StraightRule::AceLowToo);
     // The result comes back through the event loop, which has not run since the click.
     EXPECT_TRUE(busy->isVisible()) << "busy while the deals are worked out";
@@ -73,7 +74,11 @@ TEST(PayTablePageTest, APresetAndTheAceLowSwitchGiveThePublishedFigure) {
     page->findChild<QSpinBox*>("multiplier(0)")->setValue(4000);
     EXPECT_EQ(presets->currentText(), "Your own");
     aceLow->click();
+    EXPECT_EQ(page->rule(), StraightRule::AceHighOnly);
+    aceLow->click();
+    // The game's own table comes with the game's rule.
     presets->setCurrentIndex(presets->findText("This game"));
+    EXPECT_FALSE(aceLow->isChecked());
     EXPECT_TRUE(page->ready());
     EXPECT_FALSE(busy->isVisible());
 
@@ -106,9 +111,10 @@ TEST(PayTablePageTest, TheGamesOwnFiguresComeFromThePageWhateverIsPicked) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.tableReady() && page->ready(); }, 60000));
     EXPECT_EQ(window.table().rows, gameTable().rows);
     EXPECT_EQ(page->multipliers(), nineFive);
-    const TableReturnResult* shown = page->figuresFor(nineFive, StraightRule::AceHighOnly);
+    const TableReturnResult* shown = page->figuresFor(nineFive, StraightRule::AceLowToo);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->rows, TableReturn::analyse(nineFive).rows);
+    const FinalHandTable& aceLowTable = FinalHandTable::shared(StraightRule::AceLowToo);
+    EXPECT_EQ(shown->rows, TableReturn::analyse(nineFive, 2, aceLowTable).rows);
     EXPECT_TRUE(
         page->returnText().contains(QString::number(double(shown->expected(nineFive)), 'f', 10)));
 }
