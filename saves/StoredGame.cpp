@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/StoredGame.h"
 
+#include <algorithm>
+
 #include "cards/NumberText.h"
 
 namespace {
@@ -28,8 +30,12 @@ std::string StoredGame::problem() const {
                std::string(kLargestBalance);
     }
     // A bet that is no number at all becomes 1 at the table; one that is a number must be a
-    // whole one, as every bet played is.
-    if (parseNumber(bet) && !wholeNumber(bet)) {
+    // whole one, as every bet played is. It is judged as a save would read it back, a CR or LF
+    // within it a blank: "\r.2" is no number, but saved it would come back as ".2".
+    std::string betAsSaved = bet;
+    std::replace_if(
+        betAsSaved.begin(), betAsSaved.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    if (parseNumber(betAsSaved) && !wholeNumber(betAsSaved)) {
         return "the bet " + quoted(bet) + " is not a whole number of coins";
     }
     if (currentCard < 1 || currentCard > kCardCount + 1) {

@@ -174,6 +174,8 @@ TEST(SaveFile, DamagedFilesAreRefused) {
         {"Cash of 200 digits, shown cut", "[Poker]\r\nCash=" + std::string(200, '9') + "\r\n",
          "balance \"999999999999999999999999...\" is not"},
         {"Rate not whole", "[Poker]\r\nRate=2.5\r\n", "bet \"2.5\""},
+        // No number as it stands, but ".2" once saved and read again.
+        {"Rate not whole once saved", "[Poker]\r\nRate=\r.2\r\n", "is not a whole number"},
         {"CurrentCard 0", "[Poker]\r\nCurrentCard=0\r\n", "CurrentCard"},
         {"CurrentCard 99", "[Poker]\r\nCurrentCard=99\r\n", "CurrentCard"},
         {"CurrentCard not a number", "[Poker]\r\nCurrentCard=six\r\n", "CurrentCard"},
