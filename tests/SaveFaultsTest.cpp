@@ -81,6 +81,37 @@ void becomePlainUser() {
     if (::geteuid() != 0) return;
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
 }
+
+// Starts a child that writes over and over (write(k) for k = 0, 1, ...; false stops it) and
+// kills it: before its first write is through, or after one to three whole writes, at a random
+// moment up to a millisecond later, which may fall inside the next. Waiting for whole writes
+// rather than for a time makes both outcomes come up however fast or loaded this machine is.
+void killWhileWriting(const std::function<bool(int)>& write, std::mt19937& random) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(done[0]);
+        for (int k = 0;; ++k) {
+            if (!write(k)) ::_exit(3);
+            const char written = 1;
+            if (::write(done[1], &written, 1) != 1) ::_exit(4);
+        }
+    }
+    ::close(done[1]);
+    const int wholeWrites = std::uniform_int_distribution<int>(0, 3)(random);
+    char written;
+    for (int i = 0; i < wholeWrites && ::read(done[0], &written, 1) == 1; ++i) {
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 1000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(done[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writing child stopped by itself, status " << status;
+}
 }  // namespace
 
 TEST(SaveCrash, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
@@ -92,21 +123,11 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldGameOrTheNewOneWhole) {
     int keptOld = 0, tookNew = 0;
     for (int round = 1; round <= kKills; ++round) {
         const std::string before = readBytes(slot);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Saves new games over the slot until it is killed.
-            for (int k = 0;; ++k) {
-                if (!writeSlot(slot, numberedGame(round * 1000 + k % 1000)).empty()) _exit(3);
-            }
-        }
-        // Anywhere from before the first write starts to several writes in.
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child stopped by itself, status " << status;
+        // Saves new games over the slot until it is killed.
+        killWhileWriting(
+            [&](int k) { return writeSlot(slot, numberedGame(round * 1000 + k % 1000)).empty(); },
+            random);
+        if (HasFatalFailure()) return;
 
         const std::string after = readBytes(slot);
         const SlotRead read = readSlot(slot);
@@ -164,22 +185,12 @@ TEST(SaveCrash, AKilledRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
     int keptOld = 0, tookNew = 0;
     for (int round = 1; round <= kKills; ++round) {
         const std::string before = readBytes(path);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int k = 0;; ++k) {
-                if (!writeRecordFile(path, numberedRecord(base, round * 1000 + k % 1000)).empty()) {
-                    _exit(3);
-                }
-            }
-        }
-        // A record takes longer to write than a save: the kills reach further.
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 12000)(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writing child stopped by itself, status " << status;
+        killWhileWriting(
+            [&](int k) {
+                return writeRecordFile(path, numberedRecord(base, round * 1000 + k % 1000)).empty();
+            },
+            random);
+        if (HasFatalFailure()) return;
 
         const std::string after = readBytes(path);
         const RecordRead read = readRecordFile(path);
