@@ -151,12 +151,24 @@ for _ in 1 2 3; do
   for position in 1 2 3 4 5; do xdotool key $position; done
   sleep 0.3
   hold Return 1.5
-  if [[ -n $(xdotool search --onlyvisible --name '^Costly draw$' 2>/dev/null || true) ]]; then
+  # The question, or a made hand's double-up window, whichever comes: a slow build may take a
+  # while to show either.
+  next=
+  for _ in $(seq 100); do
+    if [[ -n $(xdotool search --onlyvisible --name '^Costly draw$' 2>/dev/null || true) ]]; then
+      next=asked
+    elif [[ -n $(xdotool search --onlyvisible --name '^Double$' 2>/dev/null || true) ]]; then
+      next=drawn
+    fi
+    [[ -n $next ]] && break
+    sleep 0.1
+  done
+  [[ -n $next ]] || fail "neither the question nor a made hand's double-up window within 10 s"
+  if [[ $next == asked ]]; then
     asked=1
     break
   fi
   # The made hand's double-up window: Esc takes the coins; then the pause ends the hand.
-  window_named '^Double$' "a made hand drawn unasked" >/dev/null
   xdotool key Escape
   gone '^Double$' "Esc in the double-up window"
   sleep 2
