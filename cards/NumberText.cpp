@@ -64,6 +64,12 @@ std::optional<WholeNumber> wholeNumber(std::string_view text) {
         }
     }
     if (point < 0) point = long(digits.size());
+    // Zero is zero whatever its exponent: "0e999999999999999" must not ask for that many zeros.
+    if (digits.find_first_not_of('0') == std::string::npos) {
+        number.digits = "0";
+        number.negative = false;
+        return number;
+    }
     if (i < text.size()) {
         long exponent = 0;
         std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(),

@@ -101,6 +101,8 @@ TEST(NumberText, AWholeNumberIsReadExactlyInAnyOfItsForms) {
         {"-3", "3", true},
         {"-0", "0"},
         {"0.000", "0"},
+        {"0e999999999999999", "0"},  // zero with any exponent, and no room asked for it
+        {"-0.0e-999999999999999", "0"},
         {"9007199254740993", "9007199254740993"},  // a double reads it as 2^53
         {"2.5", std::nullopt},
         {".5", std::nullopt},
