@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QFile>
-#include <QStandardPaths>
 #include <random>
 
 #include "app/CanberraSounds.h"
@@ -10,10 +8,12 @@
 #include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
 #include "cards/Deck.h"
+#include "cards/PlayerFolders.h"
 #include "cards/SoundFolder.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
@@ -40,16 +40,16 @@ int main(int argc, char* argv[]) {
     Standart pictures(app.devicePixelRatio());
     // Connects to the sound server only at the first sound, once the player has turned the
     // sounds on.
-    CanberraSounds player(
-        soundFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+    CanberraSounds player(soundFolder(playerFolders::program()));
     SoundSwitch sounds(player);
+    PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
     HandPlay play(deck, random, clock, sounds);
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    RecordKeeper records(QFile::encodeName(dataFolder + "/record.txt").toStdString());
+    RecordKeeper records(playerFolders::data() + "/record.txt");
     play.setRecord(&records);
     traceStart("record read");
 
-    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
+    auto* splash =
+        new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

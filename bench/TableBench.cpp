@@ -12,6 +12,7 @@
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 
@@ -38,9 +39,10 @@ struct Table {
     Standart pictures{1.0};
     Silence silence;
     SoundSwitch sounds{silence};
+    PlayerSettings settings;
     HandPlay play{deck, random, clock, sounds};
     RecordKeeper records;
-    Form1 form{{random, clock, deck, pictures, sounds}, play, records};
+    Form1 form{{random, clock, deck, pictures, sounds, settings}, play, records};
     Table() {
         form.show();
         pictures.Card(1);  // the faces load once per run, not per hand
@@ -75,10 +77,11 @@ void TableConstruction(benchmark::State& state) {
     Standart pictures{1.0};
     Silence silence;
     SoundSwitch sounds{silence};
+    PlayerSettings settings;
     HandPlay play{deck, random, clock, sounds};
     RecordKeeper records;
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures, sounds}, play, records};
+        Form1 form{{random, clock, deck, pictures, sounds, settings}, play, records};
         benchmark::DoNotOptimize(form.winId());
     }
 }

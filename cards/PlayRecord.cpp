@@ -3,24 +3,33 @@
 
 #include <utility>
 
+#include "cards/Bound.h"
+
 PlayRecord::PlayRecord(const Multipliers& multipliers) : multipliers_(multipliers) {}
 
 PlayRecord::PlayRecord(RecordContents contents, const Multipliers& multipliers)
     : multipliers_(multipliers), c_(std::move(contents)) {}
 
+bool PlayRecord::full() const {
+    return c_.handsPlayed >= kLargestCount || c_.coinsBet >= kLargestAmount ||
+           c_.coinsWon >= kLargestAmount || c_.coinsPaid >= kLargestAmount;
+}
+
 void PlayRecord::handDealt(double bet, double balanceBefore) {
+    if (full()) return;
     if (c_.balances.count() == 0) c_.balances.add(balanceBefore);
     c_.bet = bet;
-    c_.coinsBet += bet;
+    c_.coinsBet = addBounded(c_.coinsBet, bet);
 }
 
 void PlayRecord::handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win,
                            double taken, double balanceAfter) {
-    ++c_.handsPlayed;
+    if (full()) return;
+    c_.handsPlayed = countOneMore(c_.handsPlayed);
     const PayoutRow row = payoutRow(final);
     if (row != PayoutRow::NoWin) ++c_.wins[rowIndex(row)];
-    c_.coinsWon += win;
-    c_.coinsPaid += taken;
+    c_.coinsWon = addBounded(c_.coinsWon, win);
+    c_.coinsPaid = addBounded(c_.coinsPaid, taken);
     c_.balances.add(balanceAfter);
     c_.unweighed.push_back(
         {dealt, heldMask & 31, c_.bet, std::exchange(c_.nextDraw, DrawWarning::None), true});
@@ -54,8 +63,8 @@ void PlayRecord::settle() const {
         }
         const HoldOutcome& held = holds[hand.heldMask];
         if (hand.drawn) {
-            c_.expectedAsHeld += held.expected() * hand.bet;
-            c_.expectedBest += best->expected() * hand.bet;
+            c_.expectedAsHeld = addBounded(c_.expectedAsHeld, held.expected() * hand.bet);
+            c_.expectedBest = addBounded(c_.expectedBest, best->expected() * hand.bet);
         }
         // Holds of equal return are equally good.
         if (best->paid * held.draws != held.paid * best->draws) {
@@ -83,7 +92,7 @@ const std::deque<HoldMistake>& PlayRecord::mistakes() const {
     return c_.mistakes;
 }
 
-int PlayRecord::mistakeCount() const {
+std::int64_t PlayRecord::mistakeCount() const {
     settle();
     return c_.mistakeCount;
 }

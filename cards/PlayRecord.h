@@ -33,15 +33,17 @@ struct UnweighedHold {
 };
 
 // All a record holds, as a file keeps it.
+// Counts and sums stop at the largest number the game keeps (cards/Bound.h): a record that
+// reaches it takes no more hands, so every file it writes reads back.
 struct RecordContents {
-    int handsPlayed = 0;
+    std::int64_t handsPlayed = 0;
     double bet = 0;                            // of the hand in play
     DrawWarning nextDraw = DrawWarning::None;  // how the warning before its draw ended
     double coinsBet = 0, coinsWon = 0, coinsPaid = 0;
-    std::array<int, kPayoutRows> wins{};
+    std::array<std::int64_t, kPayoutRows> wins{};
     BalanceTrail balances;
     // The holds weighed so far, and those not yet.
-    int mistakeCount = 0;
+    std::int64_t mistakeCount = 0;
     double expectedAsHeld = 0, expectedBest = 0;
     std::deque<HoldMistake> mistakes;
     std::vector<UnweighedHold> unweighed;
@@ -68,13 +70,15 @@ public:
     void drawWarned(const Hand& dealt, int heldMask, DrawWarning choice) override;
     // Forgets every hand played. A hand in play is still recorded at its bet when drawn.
     void clear();
+    // Whether the record has reached the largest count it keeps and takes no more hands.
+    bool full() const;
 
-    int handsPlayed() const { return c_.handsPlayed; }
+    std::int64_t handsPlayed() const { return c_.handsPlayed; }
     double coinsBet() const { return c_.coinsBet; }
     double coinsWon() const { return c_.coinsWon; }    // as the table paid them
     double coinsPaid() const { return c_.coinsPaid; }  // after the double-up game
     // Hands that ended in each payout row.
-    const std::array<int, kPayoutRows>& wins() const { return c_.wins; }
+    const std::array<std::int64_t, kPayoutRows>& wins() const { return c_.wins; }
     // Coins the holds were expected to return, as played and as the best holds would have.
     double expectedAsHeld() const;
     double expectedBest() const;
@@ -82,7 +86,7 @@ public:
     // The last hands not held the best way and the trainer's warnings, the latest last.
     const std::deque<HoldMistake>& mistakes() const;
     // Hands drawn not held the best way (warnings that led back to the hand not counted).
-    int mistakeCount() const;
+    std::int64_t mistakeCount() const;
     // The balance before the first hand, then after each hand, thinned once it is long.
     const BalanceTrail& balanceTrail() const { return c_.balances; }
     // The balances of the trail's points: every one, until the trail thins.

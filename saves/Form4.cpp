@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/Form4.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -10,8 +9,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "Version.h"
 #include "art/DesignFonts.h"
@@ -22,6 +22,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/PlayerFolders.h"
 #include "saves/ProfileFile.h"
 #include "saves/SavableGame.h"
 #include "saves/SaveFile.h"
@@ -31,13 +32,9 @@ namespace {
 const QString kSaveCaption = QStringLiteral("Save game");
 const QString kLoadCaption = QStringLiteral("Load game");
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// Beside the program, or in the player's data folder when the program's folder takes none.
-QString usualSavePath() {
-    return QFile::decodeName(QByteArray::fromStdString(
-        saveFolder(localPath(QCoreApplication::applicationDirPath()),
-                   localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))));
+// A path as the player reads it; the file system's own bytes stay in the std::string.
+QString shownPath(const std::string& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top) {
@@ -48,7 +45,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 }
 }  // namespace
 
-Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
+Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     : QDialog(parent), game_(game) {
     setObjectName("Form4");
     setWindowTitle("Form4");
@@ -103,8 +100,12 @@ Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
     KeyGate::instance().setPreview(this,
                                    [this](QKeyEvent* e) { return escClosesOnRelease(this, e); });
 
-    SavePath_ = savePath.isEmpty() ? usualSavePath() : savePath;
-    QDir().mkpath(SavePath_);  // a folder that cannot be made shows when a save is tried
+    // Beside the program, or in the player's data folder when the program's folder takes none.
+    SavePath_ =
+        savePath.empty() ? saveFolder(playerFolders::program(), playerFolders::data()) : savePath;
+    // A folder that cannot be made shows when a save is tried.
+    std::error_code ignored;
+    std::filesystem::create_directories(SavePath_, ignored);
 
     ScreenCentring::apply(this);
 
@@ -118,9 +119,7 @@ Form4::Form4(SavableGame& game, const QString& savePath, QWidget* parent)
 
 bool Form4::saving() const { return windowTitle() == kSaveCaption; }
 
-QString Form4::slotFile(int slot) const {
-    return SavePath_ + QString::fromStdString(slotFileName(slot));
-}
+std::string Form4::slotFile(int slot) const { return SavePath_ + slotFileName(slot); }
 
 int Form4::chosenSlot() const { return List1->currentRow() + 1; }
 
@@ -129,7 +128,7 @@ void Form4::Timer1_Timer() {
     Command1->setText(saving() ? "Save" : "Load");
     Command1->setEnabled(saving());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const bool filled = slotFilled(localPath(slotFile(slot)));
+        const bool filled = slotFilled(slotFile(slot));
         List1->addItem(QStringLiteral("Slot %1%2")
                            .arg(QString::fromStdString(slotName(slot)))
                            .arg(filled ? "" : " (Empty)"));
@@ -142,7 +141,7 @@ void Form4::List1_Click() {
     if (slot < 1) return;
     Text1->setText(QString::fromStdString(slotName(slot)));
     // Asked again at each choice: the list lines are not refreshed while the window is open.
-    const std::string file = localPath(slotFile(slot));
+    const std::string file = slotFile(slot);
     if (slotFilled(file)) {
         Label2->setText(QString::fromLatin1(ReadIni(file, "Poker", "Cash", "")));
         Label2->setAccessibleName(QStringLiteral("Cash: %1").arg(Label2->text()));
@@ -170,7 +169,7 @@ void Form4::Command1_Click() {
 
 void Form4::SaveSlot() {
     const int slot = chosenSlot();
-    const std::string file = localPath(slotFile(slot));
+    const std::string file = slotFile(slot);
     if (slotFilled(file)) {
         QMessageBox ask(QMessageBox::Question, productName(), "Resave this slot?",
                         QMessageBox::Yes | QMessageBox::No, this);
@@ -184,7 +183,7 @@ void Form4::SaveSlot() {
     if (!reason.empty()) {
         // GameChanged stays as it was: closing the program still offers to save.
         warn(QStringLiteral("Slot %1 could not be saved in %2")
-                 .arg(Text1->text(), QDir::toNativeSeparators(SavePath_)),
+                 .arg(Text1->text(), shownPath(SavePath_)),
              reason);
         return;
     }
@@ -193,7 +192,7 @@ void Form4::SaveSlot() {
 }
 
 void Form4::LoadSlot() {
-    const SlotRead read = readSlot(localPath(slotFile(chosenSlot())));
+    const SlotRead read = readSlot(slotFile(chosenSlot()));
     if (!read.sound() || !game_.restore(read.game)) {
         warn(QStringLiteral("Slot %1 could not be loaded").arg(Text1->text()),
              read.sound() ? "the game in it does not fit the table" : read.problem);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class SavableGame;
 class QLabel;
@@ -15,11 +16,12 @@ class QTimer;
 class Form4 : public QDialog {
     Q_OBJECT
 public:
-    // savePath: the folder of the slots, ending in a separator; empty for the usual one.
-    Form4(SavableGame& game, const QString& savePath, QWidget* parent = nullptr);
+    // savePath: the folder of the slots as the file system names it, ending in a separator;
+    // empty for the usual one.
+    Form4(SavableGame& game, const std::string& savePath, QWidget* parent = nullptr);
 
     // Where the slot files are, ending in a separator.
-    const QString& SavePath() const { return SavePath_; }
+    const std::string& SavePath() const { return SavePath_; }
 
 private:
     void Timer1_Timer();
@@ -28,12 +30,12 @@ private:
     void SaveSlot();
     void LoadSlot();
     bool saving() const;
-    QString slotFile(int slot) const;
+    std::string slotFile(int slot) const;
     int chosenSlot() const;
     void warn(const QString& what, const std::string& reason);
 
     SavableGame& game_;
-    QString SavePath_;
+    std::string SavePath_;
 
     QLineEdit* Text1 = nullptr;       // the name of the chosen slot
     QListWidget* List1 = nullptr;     // the ten slots, filled or empty

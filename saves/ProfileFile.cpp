@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/ProfileFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <random>
 
 #include "saves/ProfileText.h"
 
@@ -17,6 +22,45 @@ std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A new file is written under "<name>.new-<process>-<number>" beside its place: two copies of
+// the game, or two writes of one, never share a temporary file.
+constexpr std::string_view kTemporaryMark = ".new-";
+
+std::string temporaryName(const std::string& path) {
+    static std::atomic<unsigned> written{0};
+    static const unsigned salt = std::random_device{}();
+    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+           std::to_string(salt) + "-" + std::to_string(written++);
+}
+
+// Temporary files of this name that a process left when it ended in the middle of a write:
+// those of processes that no longer run go. A live process's are its writes under way.
+void removeLeftovers(const std::string& path) {
+    DIR* folder = ::opendir(folderOf(path).c_str());
+    if (!folder) return;
+    const std::string prefix = baseName(path) + std::string(kTemporaryMark);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = name.substr(prefix.size());
+        pid_t writer = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+        if (error != std::errc() || writer <= 0 || end == rest.data() + rest.size() ||
+            *end != '-') {
+            continue;
+        }
+        if (::kill(writer, 0) != 0 && errno == ESRCH) {
+            ::unlink((folderOf(path) + "/" + std::string(name)).c_str());
+        }
+    }
+    ::closedir(folder);
 }
 
 // The rename is only lasting once the folder's entry is on disk too; failing that is no
@@ -80,8 +124,8 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return "the file is read-only";
     }
-    const std::string temporary = path + ".new";
-    ::unlink(temporary.c_str());  // left over from a write that never finished
+    removeLeftovers(path);
+    const std::string temporary = temporaryName(path);
     const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) return lastError();
     auto fail = [&] {
@@ -123,13 +167,25 @@ std::string ReadIni(const std::string& file, std::string_view section, std::stri
 
 bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
               std::string_view value) {
+    return storeKey(file, section, key, value).empty();
+}
+
+std::string storeKey(const std::string& file, std::string_view section, std::string_view key,
+                     std::string_view value, std::string_view lineEnd) {
     FileRead read = readSmallFile(file);
-    if (read.status != FileRead::Status::Read && read.status != FileRead::Status::Missing) {
-        return false;  // never rewrite a file whose lines could not all be kept
+    // Never rewrite a file whose lines could not all be kept.
+    switch (read.status) {
+        case FileRead::Status::Read:
+        case FileRead::Status::Missing:
+            break;
+        case FileRead::Status::TooLarge:
+            return "the file is far larger than it should be";
+        case FileRead::Status::Unreadable:
+            return read.reason;
     }
-    ProfileText text(std::move(read.bytes));
+    ProfileText text(std::move(read.bytes), lineEnd);
     text.set(section, key, value);
     // A file past the limit is read as no file at all: writing one would lose every key in it.
-    if (text.bytes().size() > kProfileFileLimit) return false;
-    return replaceFile(file, text.bytes()).empty();
+    if (text.bytes().size() > kProfileFileLimit) return "the file would grow too large";
+    return replaceFile(file, text.bytes());
 }

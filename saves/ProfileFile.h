@@ -19,9 +19,10 @@ struct FileRead {
 // Reads the whole file when it is no larger than the limit.
 FileRead readSmallFile(const std::string& path, std::size_t limit = kProfileFileLimit);
 
-// Writes the bytes into a new file beside path and renames it over path, so path holds
-// either its old bytes or all the new ones. A file whose write permissions are all off is
-// read-only and is not replaced. Gives the reason of a failure, or the empty text.
+// Writes the bytes into a new file of a name of its own beside path and renames it over path,
+// so path holds either its old bytes or all the new ones, even with other processes writing
+// it at the same time. A file whose write permissions are all off is read-only and is not
+// replaced. Gives the reason of a failure, or the empty text.
 std::string replaceFile(const std::string& path, std::string_view bytes);
 
 // The value of a key (see ProfileText), or fallback when the file, the section or the key is
@@ -32,3 +33,6 @@ std::string ReadIni(const std::string& file, std::string_view section, std::stri
 // be written, or would grow past the limit; it is then unchanged.
 bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
               std::string_view value);
+// WriteIni, giving the reason of a failure or the empty text; lines it adds end in lineEnd.
+std::string storeKey(const std::string& file, std::string_view section, std::string_view key,
+                     std::string_view value, std::string_view lineEnd = "\r\n");

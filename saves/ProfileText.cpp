@@ -87,9 +87,9 @@ std::string oneLine(std::string_view value) {
 }
 
 // What ends a last line that has no LF: a line ended by CR alone only lacks the LF.
-std::string_view lineEndAfter(std::string_view text) {
+std::string_view lineEndAfter(std::string_view text, std::string_view lineEnd) {
     if (text.empty() || text.back() == '\n') return {};
-    return text.back() == '\r' ? "\n" : "\r\n";
+    return text.back() == '\r' ? "\n" : lineEnd;
 }
 }  // namespace
 
@@ -118,8 +118,8 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     const std::vector<Line> lines = splitLines(bytes_);
     const auto span = findSection(lines, section);
     if (!span) {
-        bytes_ += lineEndAfter(bytes_);
-        bytes_ += "[" + std::string(section) + "]\r\n" + keyLine + "\r\n";
+        bytes_ += lineEndAfter(bytes_, lineEnd_);
+        bytes_ += "[" + std::string(section) + "]" + lineEnd_ + keyLine + lineEnd_;
         return;
     }
     std::size_t lastKey = span->header;
@@ -135,6 +135,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     }
     const Line& after = lines[lastKey];
     const std::string insert =
-        std::string(lineEndAfter(std::string_view(bytes_).substr(0, after.end))) + keyLine + "\r\n";
+        std::string(lineEndAfter(std::string_view(bytes_).substr(0, after.end), lineEnd_)) +
+        keyLine + lineEnd_;
     bytes_.insert(after.end, insert);
 }

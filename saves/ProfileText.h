@@ -5,16 +5,19 @@
 #include <string_view>
 
 // The text of a profile file held in memory: sections opened by "[name]" lines, each holding
-// name=value lines, CR LF line ends. Texts are single bytes and pass through unchanged.
-// Lines this program never writes (blank lines, comments, lines without "=", text before the
-// first header) are passed over when looking up and kept as they are when updating.
+// name=value lines, CR LF line ends (or LF alone, for files the desktop's own tools write). Texts
+// are single bytes and pass through unchanged. Lines this program never writes (blank lines,
+// comments, lines without "=", text before the first header) are passed over when looking up and
+// kept as they are when updating.
 class ProfileText {
 public:
     // The longest value a lookup gives back; a longer one is cut to this.
     static constexpr std::size_t kLongestValue = 254;
 
     ProfileText() = default;
-    explicit ProfileText(std::string bytes) : bytes_(std::move(bytes)) {}
+    // lineEnd ends the lines that set() adds.
+    explicit ProfileText(std::string bytes, std::string_view lineEnd = "\r\n")
+        : bytes_(std::move(bytes)), lineEnd_(lineEnd) {}
 
     const std::string& bytes() const { return bytes_; }
 
@@ -32,4 +35,5 @@ public:
 
 private:
     std::string bytes_;
+    std::string lineEnd_ = "\r\n";
 };

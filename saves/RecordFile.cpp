@@ -7,12 +7,15 @@
 #include <limits>
 #include <vector>
 
+#include "cards/Bound.h"
+#include "cards/NumberText.h"
 #include "saves/ProfileFile.h"
 
 namespace {
 constexpr std::string_view kHeader = "orvat-poker record 1\n";
-// Balances may be anything finite; every other number is a count or an amount, 0 or more.
-constexpr double kAnyNumber = -std::numeric_limits<double>::max();
+// Every number is at most the largest the game keeps; balances may be below 0, every other
+// number is a count or an amount, 0 or more.
+constexpr double kAnyBalance = -kLargestAmount;
 constexpr std::array<std::string_view, 4> kWarningNames{"none", "drew-anyway", "changed-holds",
                                                         "held-the-best"};
 
@@ -100,16 +103,17 @@ public:
         }
         return value;
     }
-    int count(int most = INT_MAX) { return int(whole(0, most)); }
-    // A finite number, at least `least`.
+    std::int64_t count(std::int64_t most = kLargestCount) { return whole(0, most); }
+    // A number from `least` to the largest the game keeps.
     double number(double least = 0) {
         const std::string_view text = item();
         double value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (failed()) return least;
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-            value < least) {
-            fail("not a number of at least " + std::to_string(least));
+        if (error != std::errc() || end != text.data() + text.size() || !(value >= least) ||
+            !(value <= kLargestAmount)) {
+            fail("not a number from " + shortestText(least) + " to " +
+                 std::string(kLargestAmountText));
             return least;
         }
         return value;
@@ -198,8 +202,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multiplier
             if (in.whole(0, 1000000) != m && !in.failed()) in.fail("the record of another table");
         }
     }
-    // One short of the most an int holds, so the next hand still counts.
-    if (in.line("hands", 1)) c.handsPlayed = in.count(INT_MAX - 1);
+    if (in.line("hands", 1)) c.handsPlayed = in.count();
     if (in.line("play", 2)) {
         c.bet = in.number();
         c.nextDraw = in.warning();
@@ -214,7 +217,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multiplier
     }
     if (in.line("wins", kPayoutRows)) {
         std::int64_t total = 0;
-        for (int& w : c.wins) total += w = in.count();
+        for (std::int64_t& w : c.wins) total += w = in.count();
         if (total > c.handsPlayed) in.fail("more wins than hands");
     }
     if (in.line("weighed", 3)) {
@@ -225,17 +228,17 @@ RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multiplier
 
     if (in.line("chart", 4)) {
         const std::int64_t count = in.whole(0, std::int64_t(c.handsPlayed) + 1);
-        const std::int64_t width = in.whole(1, std::int64_t(1) << 40);
-        const double first = in.number(kAnyNumber), latest = in.number(kAnyNumber);
+        const std::int64_t width = in.whole(1, kLargestCount);
+        const double first = in.number(kAnyBalance), latest = in.number(kAnyBalance);
         const std::int64_t spanCount = count == 0 ? 0 : (count - 1) / width + 1;
         if (spanCount > std::int64_t(BalanceTrail::kMostSpans)) in.fail("too many spans");
         std::vector<BalanceTrail::Span> spans;
         for (std::int64_t i = 0; i < spanCount && in.line("span", 4); ++i) {
             BalanceTrail::Span& s = spans.emplace_back();
             s.low.hand = in.whole(0, count);
-            s.low.balance = in.number(kAnyNumber);
+            s.low.balance = in.number(kAnyBalance);
             s.high.hand = in.whole(0, count);
-            s.high.balance = in.number(kAnyNumber);
+            s.high.balance = in.number(kAnyBalance);
         }
         if (!in.failed()) {
             auto trail = BalanceTrail::fromParts(count, width, first, latest, std::move(spans));

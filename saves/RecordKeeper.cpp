@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "saves/FolderLock.h"
 #include "saves/RecordFile.h"
 
 namespace {
@@ -25,58 +26,120 @@ std::string asideName(const std::string& path) {
 
 RecordKeeper::RecordKeeper(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
-    RecordRead read = readRecordFile(path_);
-    if (read.status == RecordRead::Status::Read) {
-        kept_ = std::move(*read.record);
-        return;
-    }
-    if (read.status == RecordRead::Status::Missing) return;
-    const std::string aside = asideName(path_);
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        notice_ = "The record of your play in " + path_ + " could not be read (" + read.problem +
-                  "). It was moved to " + aside + ", and a fresh record started.";
-    } else {
-        writable_ = false;
-        notice_ = "The record of your play in " + path_ + " could not be read (" + read.problem +
-                  ") nor moved aside. It is left as it is, and this run's play is not kept.";
-    }
+    const FolderLock lock(path_);
+    kept_ = current();
 }
 
 // The bet of a hand the run ended in is kept too.
 RecordKeeper::~RecordKeeper() {
-    if (unwritten_) write();
+    if (!unwritten_.empty()) write();
+}
+
+void RecordKeeper::replay(PlayRecord& record, const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Dealt:
+            record.handDealt(step.bet, step.balance);
+            break;
+        case Step::Kind::Drawn:
+            record.handDrawn(step.dealt, step.heldMask, step.final, step.win, step.taken,
+                             step.balance);
+            break;
+        case Step::Kind::Warned:
+            record.drawWarned(step.dealt, step.heldMask, step.choice);
+            break;
+    }
+}
+
+void RecordKeeper::take(const Step& step) {
+    replay(run_, step);
+    replay(kept_, step);
+    if (path_.empty() || !writable_) return;
+    if (unwritten_.size() == kMostUnwritten) unwritten_.erase(unwritten_.begin());
+    unwritten_.push_back(step);
 }
 
 void RecordKeeper::handDealt(double bet, double balanceBefore) {
-    run_.handDealt(bet, balanceBefore);
-    kept_.handDealt(bet, balanceBefore);
-    unwritten_ = true;
+    take({.kind = Step::Kind::Dealt, .bet = bet, .balance = balanceBefore});
 }
 
 void RecordKeeper::handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win,
                              double taken, double balanceAfter) {
-    run_.handDrawn(dealt, heldMask, final, win, taken, balanceAfter);
-    kept_.handDrawn(dealt, heldMask, final, win, taken, balanceAfter);
+    take({.kind = Step::Kind::Drawn,
+          .dealt = dealt,
+          .final = final,
+          .heldMask = heldMask,
+          .balance = balanceAfter,
+          .win = win,
+          .taken = taken});
     write();
 }
 
 void RecordKeeper::drawWarned(const Hand& dealt, int heldMask, DrawWarning choice) {
-    run_.drawWarned(dealt, heldMask, choice);
-    kept_.drawWarned(dealt, heldMask, choice);
-    unwritten_ = true;
+    take({.kind = Step::Kind::Warned, .dealt = dealt, .heldMask = heldMask, .choice = choice});
 }
 
 void RecordKeeper::reset() {
-    kept_.clear();
-    write();
+    // Only the hand in play, if there is one, goes into the fresh record.
+    std::vector<Step> inPlay;
+    for (const Step& step : unwritten_) {
+        if (step.kind == Step::Kind::Drawn) {
+            inPlay.clear();
+        } else {
+            inPlay.push_back(step);
+        }
+    }
+    kept_ = PlayRecord();
+    for (const Step& step : inPlay) replay(kept_, step);
+    unwritten_ = std::move(inPlay);
+    if (path_.empty() || !writable_) return;
+    std::error_code ignored;  // a folder that cannot be made fails the write, which says why
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    const FolderLock lock(path_);
+    writeProblem_ = writeRecordFile(path_, kept_);
+    if (writeProblem_.empty()) unwritten_.clear();
 }
 
 std::string RecordKeeper::takeNotice() { return std::exchange(notice_, {}); }
+
+bool RecordKeeper::setAside(const std::string& problem) {
+    const std::string aside = asideName(path_);
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        notice_ = "The record of your play in " + path_ + " could not be read (" + problem +
+                  "). It was moved to " + aside + ", and a fresh record started.";
+        return true;
+    }
+    writable_ = false;
+    unwritten_.clear();
+    notice_ = "The record of your play in " + path_ + " could not be read (" + problem +
+              ") nor moved aside. It is left as it is, and this run's play is not kept.";
+    return false;
+}
+
+PlayRecord RecordKeeper::current() {
+    RecordRead read = readRecordFile(path_);
+    if (read.status == RecordRead::Status::Read) return std::move(*read.record);
+    if (read.status == RecordRead::Status::Refused) setAside(read.problem);
+    return PlayRecord();
+}
 
 void RecordKeeper::write() {
     if (path_.empty() || !writable_) return;
     std::error_code ignored;  // a folder that cannot be made fails the write, which says why
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    writeProblem_ = writeRecordFile(path_, kept_);
-    unwritten_ = false;
+    const FolderLock lock(path_);
+    PlayRecord merged = current();
+    if (!writable_) return;
+    for (const Step& step : unwritten_) replay(merged, step);
+    writeProblem_ = writeRecordFile(path_, merged);
+    kept_ = std::move(merged);
+    if (writeProblem_.empty()) {
+        unwritten_.clear();
+        return;
+    }
+    if (!writeFailureTold_) {
+        writeFailureTold_ = true;
+        notice_ = "The record of your play could not be written to " + path_ + " (" +
+                  writeProblem_ +
+                  "). Play goes on; the hands are written with the next hand that can be.";
+    }
 }

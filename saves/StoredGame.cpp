@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
+#include "cards/Bound.h"
 #include "cards/NumberText.h"
 
 namespace {
-// Above this a double no longer holds every whole number, and a balance could not be paid
-// exactly.
-constexpr std::string_view kLargestBalance = "9007199254740992";  // 2^53
+constexpr std::string_view kLargestBalance = kLargestAmountText;
 
 bool wholeCoins(const std::string& text) {
     const auto number = wholeNumber(text);

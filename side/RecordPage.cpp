@@ -65,7 +65,7 @@ QString RecordPage::reportText() const { return report_->toPlainText(); }
 void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
                             const QString& heading, const QString& note) {
     chart_->setTrail(r.balanceTrail());
-    const int hands = r.handsPlayed();
+    const std::int64_t hands = r.handsPlayed();
     QString html = "<style>td, th { padding: 1px 6px; } h3 { margin: 8px 0 2px 0; }</style>";
 
     html += "<h3>This pay table with best play</h3>";
@@ -78,8 +78,8 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
                     "coin).</p>")
                     .arg(percent(best, 6), number(best, 8));
         html += "<table>" + row({"Final hand", "Pays", "Probability", "Expected", "Won"}, "th");
-        int noWins = hands;
-        for (int w : r.wins()) noWins -= w;
+        std::int64_t noWins = hands;
+        for (std::int64_t w : r.wins()) noWins -= w;
         for (int i = 0; i <= kPayoutRows; ++i) {
             const bool win = i < kPayoutRows;
             const double p = table->probability(i);

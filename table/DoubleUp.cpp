@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/DoubleUp.h"
 
+#include "cards/Bound.h"
 #include "cards/NumberText.h"
 
 DoubleUp::DoubleUp(RandomSource& random, const Clock& clock, Sounds& sounds, std::string amount)
@@ -17,7 +18,9 @@ bool DoubleUp::guess(Guess guess) {
     if (lost_) return false;
     const bool won = wins(guess, nextCard_);
     if (won) {
-        amount_ = shortestText(numberOr0(amount_) * 2);
+        // However often it is doubled, the amount stops at the largest the game keeps.
+        const double amount = numberOr0(amount_);
+        amount_ = shortestText(addBounded(amount, amount));
     } else {
         amount_ = "0";
         lost_ = true;

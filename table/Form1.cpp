@@ -2,6 +2,7 @@
 #include "table/Form1.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/BetBox.h"
 #include "table/CostlyDrawBox.h"
@@ -272,7 +274,29 @@ void Form1::setLoadSaveEnabled(bool enabled) {
     Mnu_Save->setEnabled(enabled);
 }
 
-void Form1::startPause() { Timer1->start(HandPlay::kPauseMs); }
+void Form1::startPause() {
+    Timer1->start(HandPlay::kPauseMs);
+    // The hand is in the record now, or the write failed.
+    tellRecordNotice();
+}
+
+void Form1::tellRecordNotice() {
+    const std::string notice = records_.takeNotice();
+    if (!notice.empty()) tellLater(QString::fromLocal8Bit(notice));
+}
+
+void Form1::settingsWritten(const std::string& problem) {
+    if (problem.empty() || std::exchange(settingsProblemTold_, true)) return;
+    tellLater(QStringLiteral("Your choices could not be saved in %1 (%2). They hold until the "
+                             "game ends.")
+                  .arg(QFile::decodeName(QByteArray::fromStdString(services_.settings.path())),
+                       QString::fromLocal8Bit(problem)));
+}
+
+void Form1::tellLater(const QString& text) {
+    // Not from inside the step that found it: the box comes once that step is through.
+    QTimer::singleShot(0, this, [this, text] { QMessageBox::warning(this, productName(), text); });
+}
 
 DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
     CostlyDrawBox box(draw, this);
@@ -311,12 +335,12 @@ TableView::SaveAnswer Form1::askSaveGame() {
     }
 }
 
-void Form1::openSaveWindow() { openSaveLoadWindow("Save game"); }
+bool Form1::openSaveWindow() { return openSaveLoadWindow("Save game"); }
 
 void Form1::endProgram() { emit programEndRequested(); }
 
-void Form1::openSaveLoadWindow(const QString& caption) {
+bool Form1::openSaveLoadWindow(const QString& caption) {
     Form4 window(play_, savePath_, this);
     window.setWindowTitle(caption);
-    window.exec();
+    return window.exec() == QDialog::Accepted;
 }

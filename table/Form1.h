@@ -49,7 +49,10 @@ public:
     int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
     // the usual one.
-    void setSavePath(const QString& folder) { savePath_ = folder; }
+    void setSavePath(const std::string& folder) { savePath_ = folder; }
+    // What the record of all runs has to tell the player (a file set aside, a write that
+    // failed), over the table, once it is free.
+    void tellRecordNotice();
 
 signals:
     // The player refused a new game after losing every coin: the program ends at once.
@@ -62,7 +65,8 @@ private:
     void createControls();
     void createStack();
     void createMenus();
-    void openSaveLoadWindow(const QString& caption);
+    // True when the window saved or loaded a game.
+    bool openSaveLoadWindow(const QString& caption);
     void openRules();
     void openAbout();
     void openHint();
@@ -74,6 +78,9 @@ private:
     void dealClicked();
     void describeCard(int position);
     void Timer1_Timer();
+    // A settings file that could not be written is told once a run.
+    void settingsWritten(const std::string& problem);
+    void tellLater(const QString& text);
 
     // TableView
     void showBalance(const std::string& text) override;
@@ -94,7 +101,7 @@ private:
     bool askLoseStartNewGame() override;
     bool askStartNewGame() override;
     SaveAnswer askSaveGame() override;
-    void openSaveWindow() override;
+    bool openSaveWindow() override;
     void endProgram() override;
 
     GameServices services_;
@@ -103,7 +110,8 @@ private:
     // The pay table's figures, once the statistics window has worked them out.
     std::unique_ptr<TableReturnResult> tableReturn_;
     int backDesign_ = 0;
-    QString savePath_;
+    std::string savePath_;
+    bool settingsProblemTold_ = false;
 
     Pravila* Pravila1 = nullptr;                          // what each combination pays for the bet
     QLabel* Label1 = nullptr;                             // the player's coins

@@ -5,6 +5,7 @@
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
 #include "cards/TableReturn.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "side/About.h"
 #include "side/Form3.h"
@@ -12,7 +13,6 @@
 #include "side/ShortcutMenu.h"
 #include "side/StatisticsWindow.h"
 #include "table/Form1.h"
-#include "table/PlayerSettings.h"
 
 void Form1::createMenus() {
     auto action = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -51,7 +51,10 @@ void Form1::createMenus() {
     Mnu_About = action(Mnu2, "Mnu_About", "About...", Qt::Key_F1);
 
     connect(Mnu_New, &QAction::triggered, this, [this] { play_.newGameCommand(); });
-    connect(Mnu_Load, &QAction::triggered, this, [this] { openSaveLoadWindow("Load game"); });
+    // A loaded game without coins asks at once whether to start anew.
+    connect(Mnu_Load, &QAction::triggered, this, [this] {
+        if (openSaveLoadWindow("Load game")) play_.askedBecauseBroke();
+    });
     connect(Mnu_Save, &QAction::triggered, this, [this] { openSaveLoadWindow("Save game"); });
     // "Alt+F4" is only text here: the window system's close command ends in the same place.
     connect(Mnu_Exit, &QAction::triggered, this, &QWidget::close);
@@ -65,17 +68,18 @@ void Form1::createMenus() {
 
     // As the player left them last time; the tables the warning needs are built once the
     // table is up, not now.
-    Mnu_Warn->setChecked(PlayerSettings::warnBeforeCostlyDraw());
+    PlayerSettings& settings = services_.settings;
+    Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
     play_.setDrawWarning(Mnu_Warn->isChecked());
-    Mnu_Sound->setChecked(PlayerSettings::sound());
+    Mnu_Sound->setChecked(settings.sound());
     services_.sounds.setOn(Mnu_Sound->isChecked());
     connect(Mnu_Warn, &QAction::toggled, this, [this](bool on) {
-        PlayerSettings::setWarnBeforeCostlyDraw(on);
+        settingsWritten(services_.settings.setWarnBeforeCostlyDraw(on));
         play_.setDrawWarning(on);
         play_.prepareDrawCheck();
     });
     connect(Mnu_Sound, &QAction::toggled, this, [this](bool on) {
-        PlayerSettings::setSound(on);
+        settingsWritten(services_.settings.setSound(on));
         services_.sounds.setOn(on);
     });
 }

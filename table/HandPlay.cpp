@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/Bound.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandRecorder.h"
 #include "cards/Module.h"
@@ -67,6 +68,7 @@ void HandPlay::dealClicked() {
         // Pressing Deal takes the focus from the bet box, so a bet being typed is validated
         // before the deal reads it.
         if (betTyped_) Text1_LostFocus();
+        if (askedBecauseBroke()) return;
         deal();
     } else if (drawAllowed()) {
         draw();
@@ -88,6 +90,7 @@ void HandPlay::deal() {
     for (int i = 0; i < kHandSize; ++i) setHoldEnabled(i, true);
     if (record_) record_->handDealt(numberOr0(bet_), numberOr0(balance_));
     addToBalance(-numberOr0(bet_));
+    dealtFrom_ = deck_.CurrentCard;
     for (int i = 0; i < kHandSize; ++i) takeCardInto(i);
     sounds_.play(Sound::Deal);
     setLoadSaveEnabled(false);
@@ -184,8 +187,20 @@ void HandPlay::toggleHold(int position) {
     sounds_.play(hold ? Sound::Hold : Sound::Release);
 }
 
+bool HandPlay::broke() const { return numberOr0(balance_) <= 0; }
+
+bool HandPlay::askedBecauseBroke() {
+    if (!broke()) return false;
+    if (view_->askLoseStartNewGame()) {
+        startNewGame();
+    } else {
+        view_->endProgram();
+    }
+    return true;
+}
+
 void HandPlay::pauseEnded() {
-    if (numberOr0(balance_) <= 0) {
+    if (broke()) {
         if (!view_->askLoseStartNewGame()) {
             view_->endProgram();
             return;
@@ -221,7 +236,9 @@ bool HandPlay::closeRequested() {
             case TableView::SaveAnswer::Cancel:
                 return false;
             case TableView::SaveAnswer::Yes:
-                view_->openSaveWindow();
+                // The player asked for the game to be kept: a save window closed without a
+                // save, or a save that failed, goes back to the table.
+                if (!view_->openSaveWindow()) return false;
                 break;
             case TableView::SaveAnswer::No:
                 break;
@@ -231,7 +248,7 @@ bool HandPlay::closeRequested() {
 }
 
 void HandPlay::addToBalance(double amount) {
-    setBalance(shortestText(numberOr0(balance_) + amount));
+    setBalance(shortestText(addBounded(numberOr0(balance_), amount)));
 }
 
 void HandPlay::setHoldEnabled(int position, bool enabled) {
@@ -261,9 +278,10 @@ void HandPlay::setLoadSaveEnabled(bool enabled) {
 
 StoredGame HandPlay::storedGame() const {
     StoredGame game;
-    game.balance = balance_;
+    const bool handInPlay = !waitingForDeal_;
+    game.balance = handInPlay ? shortestText(numberOr0(balance_) + numberOr0(bet_)) : balance_;
     game.bet = bet_;
-    game.currentCard = deck_.CurrentCard;
+    game.currentCard = handInPlay ? dealtFrom_ : deck_.CurrentCard;
     game.deck.emplace();
     for (int p = 1; p <= kCardCount; ++p) (*game.deck)[p - 1] = deck_(p);
     return game;
@@ -271,7 +289,8 @@ StoredGame HandPlay::storedGame() const {
 
 bool HandPlay::restore(const StoredGame& game) {
     if (!game.problem().empty()) return false;
-    setBalance(game.balance);
+    // Shown as the number it is, whatever form the file wrote it in ("4.321e3", "0004321").
+    setBalance(wholeNumber(game.balance)->digits);
     setBet(game.bet);
     Text1_LostFocus();
     // The bet box shows up to three digits; a kept text of another form ("0050", "5.0", "+5",

@@ -68,6 +68,9 @@ public:
     void holdClicked(int position);
     void numberKeyReleased(int position);  // keys 1..5 as positions 0..4
     void pauseEnded();
+    // A game with no coins left asks "You lose. Start new game?" instead of dealing: a loaded
+    // game can have none. True when it asked.
+    bool askedBecauseBroke();
     void newGameCommand();
     // The close question; false refuses the close.
     bool closeRequested();
@@ -90,7 +93,9 @@ public:
     // The five cards on the table as codes (0 before the first deal).
     std::array<CardCode, kHandSize> cardsShown() const;
 
-    // The game as it stands, to be kept.
+    // The game as it stands, to be kept. During a hand, the game as it stood before the deal:
+    // the bet back in the balance and the deck at the hand's first card, so the kept game
+    // deals that hand again.
     StoredGame storedGame() const override;
     // Takes a kept game back, in this order: the balance, the bet with its validation, the
     // deck position, the deck (or a shuffle when the game holds none), the stack of backs.
@@ -113,6 +118,7 @@ private:
     void setLoadSaveEnabled(bool enabled);
     void addToBalance(double amount);
     void startNewGame();
+    bool broke() const;
     void rebuildStack();
 
     Deck& deck_;
@@ -134,6 +140,7 @@ private:
     bool dealEnabled_ = true;
     bool loadSaveEnabled_ = true;
     bool betTyped_ = false;  // typed since the last validation
+    int dealtFrom_ = 1;      // the deck position of the hand's first card
     std::array<bool, kHandSize> holdEnabled_{};
     std::array<bool, kHandSize> held_{};
     std::array<std::string, kHandSize> tags_{};

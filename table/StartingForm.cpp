@@ -131,12 +131,7 @@ void StartingForm::tableDrawn() {
     FocusReturn::activate(table_);
     // A record file that could not be read was set aside: the player is told once, over the
     // table, when the splash has gone.
-    const QString notice = QString::fromStdString(records_.takeNotice());
-    if (!notice.isEmpty()) {
-        QTimer::singleShot(0, table_, [table = QPointer<Form1>(table_), notice] {
-            QMessageBox::warning(table, productName(), notice);
-        });
-    }
+    table_->tellRecordNotice();
     close();
     deleteLater();
     // Not before: the tables would take the processors from the start-up.

@@ -47,8 +47,8 @@ public:
     virtual bool askStartNewGame() = 0;
     // "Save this game?"
     virtual SaveAnswer askSaveGame() = 0;
-    // The save window, modally; returns when it is closed.
-    virtual void openSaveWindow() = 0;
+    // The save window, modally; returns when it is closed: true when the game was saved.
+    virtual bool openSaveWindow() = 0;
     // The program ends at once, asking no window.
     virtual void endProgram() = 0;
 };

@@ -25,6 +25,6 @@ public:
     bool askLoseStartNewGame() override { return false; }
     bool askStartNewGame() override { return false; }
     SaveAnswer askSaveGame() override { return SaveAnswer::No; }
-    void openSaveWindow() override {}
+    bool openSaveWindow() override { return false; }
     void endProgram() override {}
 };

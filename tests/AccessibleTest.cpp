@@ -127,7 +127,7 @@ TEST_F(AccessibleTest, EveryControlOfTheSideWindowsIsNamed) {
     windows.push_back(std::make_unique<StatisticsWindow>(records, &none));
     windows.push_back(std::make_unique<Form3>(pictures));
     windows.push_back(std::make_unique<About>());
-    windows.push_back(std::make_unique<Form4>(play, saveFolder.path() + "/"));
+    windows.push_back(std::make_unique<Form4>(play, (saveFolder.path() + "/").toStdString()));
     for (const auto& window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();

@@ -102,3 +102,13 @@ TEST(DoubleUp, EachGuessSoundsWonOrLostAndNoneAfterTheLoss) {
     game.guess(Guess::Big);
     EXPECT_EQ(sounds.take(), std::vector<Sound>{}) << "the game is over";
 }
+
+TEST(DoubleUp, DoublingStopsAtTheLargestAmountTheGameKeeps) {
+    ScriptedRandom random;
+    random.values = {rFor(6)};  // Sevens: every guess wins
+    FrozenClock clock;
+    RecordingSounds sounds;
+    DoubleUp game(random, clock, sounds, "100000");
+    for (int guess = 0; guess < 60; ++guess) game.guess(Guess::Big);
+    EXPECT_EQ(game.amount(), "9007199254740992");
+}

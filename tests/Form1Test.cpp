@@ -162,9 +162,10 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         Standart pictures;
         RecordingSounds heard;
         SoundSwitch sounds(heard);
+        PlayerSettings settings;
         HandPlay play(deck, random, clock, sounds);
         RecordKeeper records;
-        Form1 form({random, clock, deck, pictures, sounds}, play, records);
+        Form1 form({random, clock, deck, pictures, sounds, settings}, play, records);
         ++seen[form.backDesign()];
         EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
     }
@@ -202,9 +203,11 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     Standart pictures;
     RecordingSounds heard;
     SoundSwitch sounds(heard);
+    PlayerSettings settings;
     HandPlay play(deck, random, clock, sounds);
     RecordKeeper records;
-    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
+    auto* splash =
+        new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -330,11 +333,13 @@ TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {
     Standart pictures;
     RecordingSounds heard;
     SoundSwitch sounds(heard);
+    PlayerSettings settings;
     HandPlay play(deck, random, clock, sounds);
     RecordKeeper records(path);
     DialogWatch dialogs;
     Form1* table = nullptr;
-    auto* splash = new StartingForm({random, clock, deck, pictures, sounds}, play, records);
+    auto* splash =
+        new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
     QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* shown) { table = shown; });
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.opened.empty(); }, 3000));

@@ -14,6 +14,7 @@
 #include "cards/Deck.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
+#include "saves/PlayerSettings.h"
 #include "table/Form2.h"
 
 namespace {
@@ -48,7 +49,8 @@ protected:
     Standart pictures{1.0};
     RecordingSounds heard;
     SoundSwitch sounds{heard};
-    GameServices services{random, clock, deck, pictures, sounds};
+    PlayerSettings settings;  // in memory only
+    GameServices services{random, clock, deck, pictures, sounds, settings};
 };
 }  // namespace
 

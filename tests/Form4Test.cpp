@@ -35,7 +35,8 @@ protected:
     // A window of its own in one of the two modes, its list filled.
     std::unique_ptr<Form4> openWindow(const QString& mode, const QString& folder = {}) {
         auto window = std::make_unique<Form4>(
-            form->play(), folder.isEmpty() ? saveFolder.path() + "/" : folder, form.get());
+            form->play(), (folder.isEmpty() ? saveFolder.path() + "/" : folder).toStdString(),
+            form.get());
         window->setWindowTitle(mode);
         window->show();
         EXPECT_EQ(button(*window, "Command1")->text(), "Command1") << "until the list is filled";
@@ -87,7 +88,7 @@ TEST_F(Form4Test, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(w->size(), QSize(273, 172));
     EXPECT_TRUE(w->windowFlags() & Qt::Tool);
     EXPECT_EQ(w->palette().color(QPalette::Window), bgr(0x00000000));
-    EXPECT_EQ(w->SavePath(), saveFolder.path() + "/");
+    EXPECT_EQ(w->SavePath(), (saveFolder.path() + "/").toStdString());
     struct Place {
         const char* name;
         QRect rect;
@@ -245,8 +246,8 @@ TEST_F(Form4Test, TheCloseQuestionSavesTheGameInTheMiddleOfAHand) {
     ASSERT_TRUE(yes->seen);
     EXPECT_FALSE(form->isVisible());
     const QByteArray bytes = fileBytes(5);
-    EXPECT_TRUE(bytes.contains("\r\nCash=1999\r\n")) << "the bet was taken";
-    EXPECT_TRUE(bytes.contains("\r\nCurrentCard=6\r\n")) << "after the dealt cards";
+    EXPECT_TRUE(bytes.contains("\r\nCash=2000\r\n")) << "the bet back";
+    EXPECT_TRUE(bytes.contains("\r\nCurrentCard=1\r\n")) << "the hand's first card next";
     QByteArray cards;
     for (int code : inPlay) cards += static_cast<char>(code + 128);
     EXPECT_TRUE(bytes.endsWith("Cards=" + cards + "\r\n"));
@@ -352,7 +353,8 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         const Answered& said = *answers.back();
         EXPECT_EQ(said.icon, QMessageBox::Warning);
         EXPECT_TRUE(said.text.contains("Save1")) << said.text.toStdString();
-        EXPECT_TRUE(said.text.contains(w->SavePath())) << "names the folder";
+        EXPECT_TRUE(said.text.contains(QString::fromStdString(w->SavePath())))
+            << "names the folder";
         EXPECT_TRUE(said.text.contains(c.says)) << said.text.toStdString();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(form->play().GameChanged) << "closing still offers to save";

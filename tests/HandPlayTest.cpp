@@ -347,18 +347,22 @@ TEST_F(HandPlayTest, TheCloseQuestion) {
     play.dealClicked();
     struct Case {
         TableView::SaveAnswer answer;
+        bool saved;  // in the save window, when it opens
         bool closes;
         int saveWindows;
     };
-    for (const Case c : {Case{TableView::SaveAnswer::Cancel, false, 0},
-                         {TableView::SaveAnswer::No, true, 0},
-                         {TableView::SaveAnswer::Yes, true, 1}}) {
+    for (const Case c : {Case{TableView::SaveAnswer::Cancel, true, false, 0},
+                         {TableView::SaveAnswer::No, true, true, 0},
+                         {TableView::SaveAnswer::Yes, true, true, 1},
+                         // Asked to keep the game, then no save: back to the table.
+                         {TableView::SaveAnswer::Yes, false, false, 1}}) {
         view.answerSave = c.answer;
+        view.saveWindowSaves = c.saved;
         view.saveWindowsOpened = 0;
         EXPECT_EQ(play.closeRequested(), c.closes);
         EXPECT_EQ(view.saveWindowsOpened, c.saveWindows);
     }
-    EXPECT_EQ(view.asked.size(), 3u);
+    EXPECT_EQ(view.asked.size(), 4u);
 }
 
 namespace {
@@ -371,13 +375,42 @@ std::array<int, kCardCount> reversedDeck() {
 
 TEST_F(HandPlayTest, TheStoredGameIsTheBalanceTheBetTheDeckAndItsPosition) {
     typeBet("5");
+    arrangeNoWin(deck);
     play.dealClicked();
+    play.dealClicked();
+    play.pauseEnded();
     const StoredGame game = play.storedGame();
     EXPECT_EQ(game.balance, "1995");
     EXPECT_EQ(game.bet, "5");
-    EXPECT_EQ(game.currentCard, 6);
+    EXPECT_EQ(game.currentCard, 11);
     ASSERT_TRUE(game.deck.has_value());
     for (int p = 1; p <= kCardCount; ++p) EXPECT_EQ((*game.deck)[p - 1], deck(p)) << p;
+}
+
+TEST_F(HandPlayTest, AGameKeptDuringAHandHasItsStakeBackAndDealsThatHandAgain) {
+    typeBet("7");
+    arrangeNoWin(deck);
+    play.dealClicked();
+    play.dealClicked();
+    play.pauseEnded();
+    play.dealClicked();  // the second hand, from position 11
+    play.holdClicked(0);
+    const auto dealt = play.cardsShown();
+    const StoredGame game = play.storedGame();
+    EXPECT_EQ(game.balance, "1993") << "the balance before this hand's deal";
+    EXPECT_EQ(game.bet, "7");
+    EXPECT_EQ(game.currentCard, 11);
+
+    Deck otherDeck;
+    RecordingView otherView;
+    PayoutAmounts otherTable;
+    HandPlay loaded{otherDeck, random, clock, sounds, otherTable, otherView};
+    loaded.sMix();
+    ASSERT_TRUE(loaded.restore(game));
+    loaded.dealClicked();
+    EXPECT_EQ(loaded.cardsShown(), dealt);
+    EXPECT_EQ(loaded.balance(), "1986");
+    EXPECT_EQ(otherDeck.CurrentCard, 16);
 }
 
 TEST_F(HandPlayTest, ARestoredDeckShowsTheBacksTwoTo47LessThePosition) {
@@ -449,6 +482,59 @@ TEST_F(HandPlayTest, ARestoredBetIsValidatedAgainstTheRestoredBalance) {
         EXPECT_EQ(view.bet, c.validated);
         EXPECT_EQ(table.sYourWin(8), numberOr0(c.validated));
     }
+}
+
+TEST_F(HandPlayTest, TheBalanceStopsAtTheLargestAmountAndIsKeptAsItStands) {
+    StoredGame game;
+    game.balance = "9007199254740900";
+    game.bet = "100";
+    ASSERT_TRUE(play.restore(game));
+    arrange({10, 23, 1, 15, 29});  // a pair of Jacks
+    view.doubleUpTakes = 6400;     // doubled six times
+    play.dealClicked();
+    play.holdClicked(0);
+    play.holdClicked(1);
+    play.dealClicked();
+    EXPECT_EQ(view.balance, "9007199254740992");
+    EXPECT_EQ(play.storedGame().problem(), "") << "a game the table plays is one it can keep";
+}
+
+TEST_F(HandPlayTest, ARestoredBalanceShowsAsTheNumberItIs) {
+    for (const char* kept : {"4321", "4.321e3", "0004321", "+4321", "4321.000"}) {
+        SCOPED_TRACE(kept);
+        StoredGame game;
+        game.balance = kept;
+        ASSERT_TRUE(play.restore(game));
+        EXPECT_EQ(view.balance, "4321");
+        EXPECT_EQ(play.storedGame().balance, "4321");
+    }
+}
+
+TEST_F(HandPlayTest, AGameWithoutCoinsAsksToStartAnewInsteadOfDealing) {
+    StoredGame game;
+    game.balance = "0";
+    ASSERT_TRUE(play.restore(game));
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        view.asked.clear();
+        view.answerLose = yes;
+        view.programEnded = false;
+        const int before = deck.CurrentCard;
+        play.dealClicked();
+        EXPECT_EQ(view.asked, std::vector<std::string>{"You lose. Start new game?"});
+        EXPECT_EQ(view.programEnded, !yes);
+        EXPECT_TRUE(play.WaitingForDeal()) << "nothing dealt";
+        if (!yes) {
+            EXPECT_EQ(deck.CurrentCard, before);
+            EXPECT_EQ(view.balance, "0");
+        }
+    }
+    EXPECT_EQ(view.balance, "2000");
+    EXPECT_EQ(view.bet, "1");
+    view.asked.clear();
+    play.dealClicked();
+    EXPECT_TRUE(view.asked.empty());
+    EXPECT_FALSE(play.WaitingForDeal()) << "a game with coins deals";
 }
 
 TEST_F(HandPlayTest, AGameWithAProblemIsRefusedAndChangesNothing) {
@@ -633,9 +719,15 @@ TEST_F(HandPlayTest, EachStepOfAHandAsksForItsSound) {
     };
     const Case cases[] = {
         {"no win", {2, 15, 29, 43, 8, 20, 34, 48, 11, 26}, 0b00000, -1, {Draw}},
-        {"a pair of Jacks, taken", {10, 23, 1, 15, 29, 2, 16, 30}, 0b00011, -1,
+        {"a pair of Jacks, taken",
+         {10, 23, 1, 15, 29, 2, 16, 30},
+         0b00011,
+         -1,
          {Draw, Win, CoinsTaken}},
-        {"a pair of Jacks, lost in the double-up", {10, 23, 1, 15, 29, 2, 16, 30}, 0b00011, 0,
+        {"a pair of Jacks, lost in the double-up",
+         {10, 23, 1, 15, 29, 2, 16, 30},
+         0b00011,
+         0,
          {Draw, Win}},
         {"a full house", {10, 23, 36, 2, 15}, 0b11111, -1, {Draw, Win, CoinsTaken}},
         {"four of a kind", {10, 23, 36, 49, 2, 3}, 0b01111, -1, {Draw, BigWin, CoinsTaken}},

@@ -135,7 +135,7 @@ TEST_P(HeldKeysTest, HeldEnterOnSaveThisGameLeavesAFilledSlotAlone) {
     EXPECT_TRUE(slotKeptWhileHeld);
     EXPECT_EQ(asked, "Resave this slot?");
     EXPECT_EQ(slotBytes(1), before);
-    EXPECT_FALSE(form->isVisible()) << "the close goes on once the Save window is closed";
+    EXPECT_TRUE(form->isVisible()) << "the Save window closed without a save: back to the table";
 }
 
 TEST_P(HeldKeysTest, HeldEnterInTheSaveWindowAsksBeforeItResaves) {

@@ -37,6 +37,7 @@
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "saves/Form4.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "saves/SaveFile.h"
 #include "table/CostlyDrawBox.h"
@@ -80,12 +81,12 @@ struct Events {
 // reads the record of all runs from the file the last run wrote.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : services{random, clock, deck, pictures, sounds},
+        : services{random, clock, deck, pictures, sounds, settings},
           play{deck, random, clock, sounds},
           records{(saves + "record.txt").toStdString()} {
         play.setRecord(&records);
         form = std::make_unique<Form1>(services, play, records);
-        form->setSavePath(saves);
+        form->setSavePath(saves.toStdString());
         form->show();
         form->activateWindow();
     }
@@ -96,6 +97,7 @@ struct Program {
     Standart pictures{1.0};
     RecordingSounds heard;
     SoundSwitch sounds{heard};
+    PlayerSettings settings;  // in memory only
     GameServices services;
     HandPlay play;
     RecordKeeper records;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "cards/Bound.h"
 #include "saves/RecordFile.h"
 #include "saves/RecordKeeper.h"
 
@@ -142,6 +143,9 @@ TEST(RecordFileTest, ADamagedFileIsRefusedWhole) {
         {"not a number", replaced("coins ", "coins x")},
         {"not finite", replaced("play ", "play nan ")},
         {"a negative bet", replaced("play ", "play -")},
+        {"more coins than the game keeps", replaced("coins ", "coins 1e300 ")},
+        {"coins one past the largest", replaced("coins ", "coins 9007199254740994 ")},
+        {"more hands than the game counts", replaced(hands, "hands 9007199254740993")},
         {"more wins than hands", replaced(hands, "hands 0")},
         {"a chart from more hands than played", replaced(chart, chart + "0")},
         {"a card 53", withLine("unweighed 53 1 2 3 4 3 1 none draw")},
@@ -172,6 +176,46 @@ TEST(RecordFileTest, ADamagedFileIsRefusedWhole) {
         many += "mistake 10 23 1 15 29 0 3 0.5 none\n";
     }
     EXPECT_EQ(parseRecordFile(many + "end\n").status, RecordRead::Status::Refused);
+}
+
+// What the record writes, it reads back: counts and coins stop at the largest number the game
+// keeps, and a record that reaches it takes no more hands.
+TEST(RecordFileTest, ARecordAtTheLargestNumbersIsWrittenAndReadBack) {
+    PlayRecord base;
+    playHands(base, 3, 9);
+    const std::string text = recordFileText(base);
+    struct Case {
+        const char* name;
+        std::string from, to;
+    };
+    const std::string hands = "hands " + std::to_string(base.handsPlayed());
+    char bet[32];
+    const std::string coins =
+        "coins " + std::string(bet, std::to_chars(bet, bet + sizeof bet, base.coinsBet()).ptr);
+    const Case cases[] = {
+        {"hands one short of what an int holds", hands, "hands 2147483646"},
+        {"hands one short of the largest", hands, "hands 9007199254740991"},
+        {"hands at the largest", hands, "hands 9007199254740992"},
+        {"coins bet at the largest", coins, "coins 9007199254740992"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = text;
+        bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+        const RecordRead read = parseRecordFile(bytes);
+        ASSERT_EQ(read.status, RecordRead::Status::Read) << read.problem;
+        PlayRecord record = *read.record;
+        for (int hand = 0; hand < 3; ++hand) {
+            record.handDealt(100, 500);
+            record.handDrawn(kJacks, 3, kJacksDrawn, 100000, 100000, 600);
+            const RecordRead again = parseRecordFile(recordFileText(record));
+            ASSERT_EQ(again.status, RecordRead::Status::Read) << again.problem;
+            EXPECT_TRUE(*again.record == record);
+        }
+        EXPECT_LE(record.handsPlayed(), kLargestCount);
+        EXPECT_LE(record.coinsBet(), kLargestAmount);
+        EXPECT_LE(record.coinsWon(), kLargestAmount);
+    }
 }
 
 class RecordKeeperTest : public ::testing::Test {

@@ -45,6 +45,14 @@ std::size_t entriesIn(const std::string& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+// Whether a temporary file of a write is left in the folder.
+bool temporaryLeftIn(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".new") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Runs body in a child process and gives back the text it wrote, or none when the child did
 // not finish normally; a child that exits with 77 could not set up its trouble here.
 struct ChildResult {
@@ -257,7 +265,7 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenGivesItsReasonAndKeepsTheOldGame) {
             c.trouble(folder.path());
             const std::string reason = writeSlot(slot, numberedGame(5));
             const bool kept = readBytes(slot) == old;
-            const bool noTemporary = !std::filesystem::exists(slot + ".new");
+            const bool noTemporary = !temporaryLeftIn(folder.path());
             return reason + "|" + (kept ? "kept" : "changed") + "|" +
                    (noTemporary ? "clean" : "temporary left");
         });

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
+#include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/Form1.h"
 #include "table/ucButton.h"
@@ -27,11 +27,9 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Each table starts with the ? menu's items as a first run has them.
-        QSettings("orvat-poker", "orvat-poker").clear();
         play.setRecord(&records);
         form = std::make_unique<Form1>(services, play, records);
-        form->setSavePath(saveFolder.path() + "/");
+        form->setSavePath((saveFolder.path() + "/").toStdString());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -87,7 +85,9 @@ protected:
     Standart pictures{1.0};
     RecordingSounds heard;  // what got past the Sound item
     SoundSwitch sounds{heard};
-    GameServices services{random, clock, deck, pictures, sounds};
+    // The ? menu's choices as a first run has them, kept beside the slots.
+    PlayerSettings settings{saveFolder.filePath("config/orvat-poker.conf").toStdString()};
+    GameServices services{random, clock, deck, pictures, sounds, settings};
     HandPlay play{deck, random, clock, sounds};  // outlives the window, as in the program
     RecordKeeper records{saveFolder.filePath("record.txt").toStdString()};
     std::unique_ptr<Form1> form;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hands played on the real window, by mouse and keyboard.
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -295,12 +297,21 @@ TEST_F(TablePlayTest, TheCloseQuestion) {
     EXPECT_EQ(cancel->icon, QMessageBox::Question);
     EXPECT_TRUE(form->isVisible());
 
-    // Yes opens the save window; closing it without saving still ends the program.
+    // Yes opens the save window; closing it without saving goes back to the table with the
+    // game as it was.
     auto yes = answerNextMessage(QMessageBox::Yes);
     auto saveCaption = closeNextDialog("Form4");
     form->close();
     EXPECT_TRUE(yes->seen);
     EXPECT_EQ(*saveCaption, "Save game");
+    EXPECT_TRUE(form->isVisible()) << "asked to keep the game, and no save was made";
+    EXPECT_FALSE(play.WaitingForDeal()) << "the hand is still on the table";
+    EXPECT_EQ(balance(), "1999");
+
+    // The game is still unsaved, so the question comes again; No ends the program.
+    auto no = answerNextMessage(QMessageBox::No);
+    form->close();
+    EXPECT_TRUE(no->seen);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -308,12 +319,21 @@ TEST_F(TablePlayTest, EnterOnTheCloseQuestionSavesFirst) {
     clickDeal();
     ASSERT_TRUE(pictures.facesLoaded());
     auto said = answerNextMessageWithEnterPress();
-    auto saveCaption = closeNextDialog("Form4");
+    auto saveCaption = std::make_shared<QString>();
+    whenModalOpens(
+        [saveCaption](QWidget* modal) {
+            *saveCaption = modal->windowTitle();
+            auto* list = modal->findChild<QListWidget*>("List1");
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 10; }, 2000));
+            modal->findChild<QPushButton*>("Command1")->click();
+        },
+        "Form4");
     form->close();
     ASSERT_TRUE(said->seen);
     EXPECT_EQ(said->text, "Save this game?");
     EXPECT_EQ(*saveCaption, "Save game") << "Enter is Yes";
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(QFile::exists(saveFolder.filePath("Save1.psv")));
+    EXPECT_FALSE(form->isVisible()) << "a save that goes through ends the program";
     EXPECT_FALSE(pictures.facesLoaded()) << "the picture store closes with the table";
 }
 

@@ -105,7 +105,11 @@ struct RecordingView final : TableView {
         asked.push_back("Save this game?");
         return answerSave;
     }
-    void openSaveWindow() override { ++saveWindowsOpened; }
+    bool saveWindowSaves = true;  // the player saves in the window, rather than closing it
+    bool openSaveWindow() override {
+        ++saveWindowsOpened;
+        return saveWindowSaves;
+    }
     void endProgram() override { programEnded = true; }
 };
 

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
-
 #include <algorithm>
+#include <deque>
 
 #include "TableFixture.h"
+#include "TempFolder.h"
 #include "cards/CardText.h"
 #include "cards/HoldAnalysis.h"
 #include "table/CostlyDrawBox.h"
@@ -130,11 +130,20 @@ TEST_F(TrainerTest, EachAnswerDoesWhatItSays) {
     };
     const Case cases[] = {
         {"drawAnyway", Qt::Key_unknown, true, {}, DrawWarning::DrewAnyway},
-        {"changeHolds", Qt::Key_unknown, false, {true, false, true, false, false},
+        {"changeHolds",
+         Qt::Key_unknown,
+         false,
+         {true, false, true, false, false},
          DrawWarning::ChangedHolds},
-        {"changeHolds", Qt::Key_Escape, false, {true, false, true, false, false},
+        {"changeHolds",
+         Qt::Key_Escape,
+         false,
+         {true, false, true, false, false},
          DrawWarning::ChangedHolds},
-        {"holdTheBest", Qt::Key_unknown, false, {true, true, false, false, false},
+        {"holdTheBest",
+         Qt::Key_unknown,
+         false,
+         {true, true, false, false, false},
          DrawWarning::HeldTheBest},
     };
     warnBeforeCostlyDraws();
@@ -222,6 +231,8 @@ TEST_F(TrainerTest, TheItemsAreRememberedByTheNextTable) {
     struct Case {
         bool warn, sound;
     };
+    // Each run reads the settings file afresh, as the program does when it starts.
+    std::deque<PlayerSettings> runs;
     for (const Case c : {Case{true, false}, {false, true}, {true, true}, {false, false}}) {
         SCOPED_TRACE(QStringLiteral("warn %1, sound %2").arg(c.warn).arg(c.sound).toStdString());
         if (item("Mnu_Warn")->isChecked() != c.warn) item("Mnu_Warn")->trigger();
@@ -232,18 +243,16 @@ TEST_F(TrainerTest, TheItemsAreRememberedByTheNextTable) {
         form.reset();
         play.setDrawWarning(false);
         sounds.setOn(false);
-        form = std::make_unique<Form1>(services, play, records);
+        PlayerSettings& next = runs.emplace_back(settings.path());
+        form = std::make_unique<Form1>(GameServices{random, clock, deck, pictures, sounds, next},
+                                       play, records);
         form->show();
         EXPECT_EQ(item("Mnu_Warn")->isChecked(), c.warn);
         EXPECT_EQ(item("Mnu_Sound")->isChecked(), c.sound);
         EXPECT_EQ(play.drawWarning(), c.warn);
         EXPECT_EQ(sounds.on(), c.sound);
     }
-    // In the player's own settings file, where the tests put it.
-    QSettings settings("orvat-poker", "orvat-poker");
-    EXPECT_TRUE(settings.fileName().endsWith("/orvat-poker/orvat-poker.conf"))
-        << settings.fileName().toStdString();
-    EXPECT_FALSE(settings.fileName().startsWith(QDir::homePath())) << "never the player's own";
-    EXPECT_TRUE(settings.contains("warnBeforeCostlyDraw"));
-    EXPECT_TRUE(settings.contains("sound"));
+    form.reset();
+    // The file as the desktop's own settings files are written.
+    EXPECT_EQ(readBytes(settings.path()), "[General]\nwarnBeforeCostlyDraw=false\nsound=false\n");
 }

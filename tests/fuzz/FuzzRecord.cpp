@@ -14,8 +14,8 @@ void checkBounds(const PlayRecord& record) {
     FUZZ_CHECK(c.unweighed.size() <= PlayRecord::kUnweighedKept, "at most the holds kept");
     FUZZ_CHECK(c.balances.points().size() <= BalanceTrail::kMostPoints, "a bounded chart");
     FUZZ_CHECK(c.mistakeCount <= c.handsPlayed, "no more mistakes than hands");
-    long long wins = 0;
-    for (int w : c.wins) wins += w;
+    std::int64_t wins = 0;
+    for (std::int64_t w : c.wins) wins += w;
     FUZZ_CHECK(wins <= c.handsPlayed, "no more wins than hands");
 }
 

@@ -84,6 +84,13 @@ records = {
                                                                     b"weighed 0 0 0"),
     "damaged-cut": record(mistakes=mistake)[:120],
     "damaged-other-table": record().replace(b"table 1000", b"table 800"),
+    # One more hand took the count past what a reader of an int allowed.
+    "hands-one-short-of-an-int": record(hands=b"2147483646", mistakes=mistake),
+    # At the largest count and amount the game keeps: full, and written back as it was read.
+    "hands-at-the-largest": record(hands=b"9007199254740992", mistakes=mistake),
+    "coins-at-the-largest": record(mistakes=mistake).replace(
+        b"coins 3 2 4", b"coins 9007199254740992 2 4"),
+    "damaged-too-many-coins": record().replace(b"coins 3 2 4", b"coins 1e300 2 4"),
 }
 
 for folder, files in (("save", saves), ("profile", profiles), ("record", records)):

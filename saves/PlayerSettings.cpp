@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saves/PlayerSettings.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "saves/ProfileFile.h"
+#include "saves/ProfileText.h"
+
+namespace {
+constexpr std::string_view kSection = "General";
+constexpr std::string_view kWarn = "warnBeforeCostlyDraw";
+constexpr std::string_view kSound = "sound";
+constexpr std::string_view kOn = "true";
+constexpr std::string_view kOff = "false";
+}  // namespace
+
+PlayerSettings::PlayerSettings(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) return;
+    // Opened without waiting and read only when it is a regular file: a named pipe in its
+    // place would otherwise hold the start until somebody wrote to it.
+    FileRead read = readSmallFile(path_);
+    if (read.status != FileRead::Status::Read) return;
+    const ProfileText text(std::move(read.bytes));
+    warn_ = text.value(kSection, kWarn, kOff) == kOn;
+    sound_ = text.value(kSection, kSound, kOff) == kOn;
+}
+
+std::string PlayerSettings::setWarnBeforeCostlyDraw(bool on) {
+    warn_ = on;
+    return store(kWarn, on);
+}
+
+std::string PlayerSettings::setSound(bool on) {
+    sound_ = on;
+    return store(kSound, on);
+}
+
+std::string PlayerSettings::store(std::string_view key, bool on) {
+    if (path_.empty()) return {};
+    std::error_code ignored;  // a folder that cannot be made fails the write, which says why
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    // The desktop's own settings files end their lines in LF alone.
+    return storeKey(path_, kSection, key, on ? kOn : kOff, "\n");
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The choices of the ? menu that outlast a run, kept in the player's settings file
+// (~/.config/orvat-poker/orvat-poker.conf, a profile file with the section "General").
+// Read once, when the game starts; each change is written at once. Only the values the game
+// writes count: "true" is on, anything else is off. A settings file that is not a regular file
+// is left alone, and its choices are off.
+class PlayerSettings {
+public:
+    static constexpr const char* kFileName = "orvat-poker.conf";
+
+    // The settings kept in the file at path; an empty path keeps them in memory only.
+    explicit PlayerSettings(std::string path = {});
+
+    bool warnBeforeCostlyDraw() const { return warn_; }
+    bool sound() const { return sound_; }
+    // Each takes the choice and writes it; the reason the file could not be written, or the
+    // empty text. The choice holds for this run either way.
+    std::string setWarnBeforeCostlyDraw(bool on);
+    std::string setSound(bool on);
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string store(std::string_view key, bool on);
+
+    std::string path_;
+    bool warn_ = false;
+    bool sound_ = false;
+};
