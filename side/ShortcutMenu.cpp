@@ -2,21 +2,22 @@
 #include "side/ShortcutMenu.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "Version.h"
 #include "art/ProductName.h"
+#include "cards/PlayerFolders.h"
 
 namespace {
 constexpr int kToolTimeoutMs = 3000;
 // A user-dirs file is a few hundred bytes; more is not read.
-constexpr qint64 kUserDirsMaxBytes = 64 * 1024;
+constexpr std::size_t kUserDirsMaxBytes = 64 * 1024;
 
 // Runs a helper program with its arguments, no shell in between; its output, or nothing when
 // it is missing or fails.
@@ -49,27 +50,30 @@ shortcuts::MenuItems enabledFlags(const std::array<QAction*, 2>& items) {
 }  // namespace
 
 shortcuts::Folders userShortcutFolders() {
-    const std::string home = QDir::homePath().toStdString();
+    // The folders' names byte for byte, as the environment gives them.
+    const std::string home = playerFolders::home();
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
     // Read here rather than asked of the user-dirs tool: the table refreshes its commands while
     // it opens, and starting a process then would hold up the first sight of the table.
-    QFile userDirs(QString::fromStdString(
-        shortcuts::userDirsFile(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(), home)
-            .string()));
-    QByteArray text;
-    if (userDirs.open(QIODevice::ReadOnly)) text = userDirs.read(kUserDirsMaxBytes);
-    return {shortcuts::desktopFolder(std::string_view(text.constData(), text.size()), home),
-            shortcuts::programsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(), home)};
+    std::ifstream userDirs(shortcuts::userDirsFile(configHome ? configHome : "", home),
+                           std::ios::binary);
+    std::string text(kUserDirsMaxBytes, '\0');
+    userDirs.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(userDirs.gcount()));
+    return {shortcuts::desktopFolder(text, home),
+            shortcuts::programsFolder(dataHome ? dataHome : "", home)};
 }
 
 shortcuts::Program thisProgram() {
-    shortcuts::Program program{
-        version::ProductName,
-        QCoreApplication::applicationDirPath().toStdString(),
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
-        version::WebAddress,
-        {}};
+    shortcuts::Program program{version::ProductName,
+                               playerFolders::program(),
+                               playerFolders::programName(),
+                               version::WebAddress,
+                               {}};
     // An installed program has its icon in the icon theme, not beside it.
-    if (!QFileInfo::exists(QString::fromStdString(shortcuts::iconPath(program)))) {
+    std::error_code error;
+    if (!std::filesystem::exists(shortcuts::iconPath(program), error)) {
         program.themeIcon = version::AppId;
     }
     return program;

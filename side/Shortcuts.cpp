@@ -14,6 +14,7 @@ namespace shortcuts {
 namespace {
 constexpr std::string_view kExtension = ".desktop";
 constexpr std::string_view kWebName = "Web Site";
+constexpr std::string_view kProgramComment = "Five-card draw video poker: hold, draw and double up";
 
 std::string joinDir(std::string_view dir, std::string_view name) {
     std::string path(dir);
@@ -150,7 +151,9 @@ std::string programEntry(const Program& program) {
     entry += "Type=Application\n";
     entry += "Version=1.0\n";
     entry += "Name=" + escapeValue(program.productName) + "\n";
-    entry += "Comment=" + escapeValue(program.productName) + "\n";
+    // What the program is, as its installed entry says it: a comment that only repeats the
+    // name is a fault to the desktop's tools.
+    entry += "Comment=" + std::string(kProgramComment) + "\n";
     entry += "Exec=" + escapeValue(execArgument(executablePath(program))) + "\n";
     entry += "Icon=" + escapeValue(iconPath(program)) + "\n";
     entry += "Path=" + escapeValue(program.appDir) + "\n";

@@ -41,21 +41,13 @@ std::map<std::string, std::string> keys(const std::string& entry) {
 }
 
 // What desktop-file-validate says of a file; empty when the file passes without a remark.
-// The comment is the product name, as the name is, and the tool remarks on that alone.
 std::string validate(const fs::path& file) {
     const std::string command = "desktop-file-validate '" + file.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return "could not run desktop-file-validate";
     std::string said;
     char buffer[1024];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        const std::string line = buffer;
-        if (line.find("key \"Comment\"") != std::string::npos &&
-            line.find("looks the same as that of key \"Name\"") != std::string::npos) {
-            continue;
-        }
-        said += line;
-    }
+    while (fgets(buffer, sizeof buffer, pipe)) said += buffer;
     const int status = pclose(pipe);
     if (status != 0 && said.empty()) said = "desktop-file-validate failed";
     return said;
@@ -154,7 +146,7 @@ TEST(DesktopEntry, TheProgramsEntryAndTheWebEntry) {
     auto program = keys(programEntry(kProgram));
     EXPECT_EQ(program["Type"], "Application");
     EXPECT_EQ(program["Name"], ".orvat Poker") << "the player sees the dot";
-    EXPECT_EQ(program["Comment"], ".orvat Poker");
+    EXPECT_EQ(program["Comment"], "Five-card draw video poker: hold, draw and double up");
     EXPECT_EQ(program["Exec"], "/opt/orvat/orvat-poker");
     EXPECT_EQ(program["Icon"], "/opt/orvat/orvat-poker.svg");
     EXPECT_EQ(program["Path"], "/opt/orvat");
