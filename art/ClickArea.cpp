@@ -15,9 +15,9 @@ void ClickArea::mousePressEvent(QMouseEvent* event) {
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // Qt sends the second press of a double click as this event; it still looks pressed,
-    // but its release is not a click.
+    // but its release is a click only where every click counts.
     pressedInside_ = true;
-    secondPressOfDoubleClick_ = true;
+    secondPressOfDoubleClick_ = !doubleClickIsClick_;
     emit pressed();
 }
 

@@ -4,11 +4,14 @@
 #include <QWidget>
 
 // A transparent area that reports clicks: a press and a release of the left button on it.
-// The second press of a double click is no click.
+// The second press of a double click is no click, unless the area counts every click (a card
+// held and let go again quickly is two clicks).
 class ClickArea : public QWidget {
     Q_OBJECT
 public:
     explicit ClickArea(QWidget* parent = nullptr);
+
+    void setDoubleClickIsClick(bool counts) { doubleClickIsClick_ = counts; }
 
 signals:
     void Click();
@@ -23,4 +26,5 @@ protected:
 private:
     bool pressedInside_ = false;
     bool secondPressOfDoubleClick_ = false;
+    bool doubleClickIsClick_ = false;
 };

@@ -156,6 +156,7 @@ void Form1::createControls() {
         imgCard[i] = new ImageBox(client, QStringLiteral("imgCard(%1)").arg(i),
                                   twipsRect(360 + 1620 * i, 2640, 1065, 1440));
         imgCard[i]->setToolTip(QStringLiteral("Press key '%1'").arg(i + 1));
+        imgCard[i]->setDoubleClickIsClick(true);
         describeCard(i);
         connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_.cardClicked(i); });
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+#include "art/ClickArea.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
 
@@ -11,6 +12,8 @@ ucButton::ucButton(QWidget* parent)
     // Stored defaults: disabled, not held; the grey caption is the design colour.
     setEnabled(false);
     setCaptionColour(palette::captionColour(false));
+    // Held and let go again quickly: each click counts.
+    clickArea()->setDoubleClickIsClick(true);
 }
 
 void ucButton::Holded(bool New_Holded) {

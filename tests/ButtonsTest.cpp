@@ -178,7 +178,7 @@ TEST(ucButton, LooksFollowTheOrderOfEnabledAndHoldedWrites) {
     }
 }
 
-TEST(ucButton, ClicksOnlyWhenEnabledAndOncePerDoubleClick) {
+TEST(ucButton, ClicksOnlyWhenEnabledAndTwicePerDoubleClick) {
     ucButton button;
     int clicks = 0;
     QObject::connect(&button, &ucButton::Click, [&] { ++clicks; });
@@ -188,9 +188,9 @@ TEST(ucButton, ClicksOnlyWhenEnabledAndOncePerDoubleClick) {
     QTest::mouseClick(clickArea(button), Qt::LeftButton, {}, QPoint(40, 15));  // on the caption
     EXPECT_EQ(clicks, 1);
     doubleClick(clickArea(button));
-    EXPECT_EQ(clicks, 2) << "a double click is one click";
+    EXPECT_EQ(clicks, 3) << "held and let go again quickly: each click counts";
     QTest::mouseClick(clickArea(button), Qt::RightButton);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
     QTest::mousePress(clickArea(button), Qt::LeftButton);
     EXPECT_FALSE(button.looksPressed()) << "a hold button does not look pressed while down";
     QTest::mouseRelease(clickArea(button), Qt::LeftButton);

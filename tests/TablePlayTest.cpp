@@ -109,6 +109,26 @@ TEST_F(TablePlayTest, HoldsToggleByCardButtonAndNumberKeysOnRelease) {
     EXPECT_FALSE(hold(0)->Holded());
 }
 
+// Two quick clicks, the second inside the double-click time, are two toggles: held and let go,
+// on a card and on its Hold button alike. Deal keeps its double click one click.
+TEST_F(TablePlayTest, EachOfTwoQuickClicksOnACardOrItsHoldButtonToggles) {
+    clickDeal();
+    QWidget* targets[] = {card(0), hold(1)->findChild<ClickArea*>("Label2")};
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        doubleClick(target);
+        EXPECT_FALSE(hold(0)->Holded());
+        EXPECT_FALSE(hold(1)->Holded());
+        QTest::mouseClick(target, Qt::LeftButton);
+        doubleClick(target);
+        EXPECT_TRUE(hold(0)->Holded() || hold(1)->Holded()) << "three clicks: held";
+        for (int i = 0; i < 2; ++i) {
+            if (hold(i)->Holded()) clickHold(i);
+        }
+    }
+    EXPECT_FALSE(play.WaitingForDeal()) << "no click reached Deal";
+}
+
 TEST_F(TablePlayTest, AHandWithoutAWinGoesStraightToThePause) {
     arrangeNoWin(deck);
     clickDeal();

@@ -28,7 +28,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 // comes as a double-click event, then its release.
 inline void doubleClick(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
+    // QTest's double click is the second press and its double-click event; the window system
+    // then sends the release too.
     QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
 // Acts on the next modal window (of this class, when one is named) once it is up; the test
