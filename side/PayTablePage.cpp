@@ -30,6 +30,11 @@ const std::array<PayTablePage::Preset, 6> PayTablePage::kPresets{{
 namespace {
 constexpr int kOwnTable = int(PayTablePage::kPresets.size());  // the list's last item
 
+// A published table is published with A-2-3-4-5 a straight; the game's own has the game's rule.
+StraightRule presetRule(int index) {
+    return index == 0 ? StraightRule::AceHighOnly : StraightRule::AceLowToo;
+}
+
 // A box on the page's black: dark inside, light text, and its arrows or check mark light on a
 // dark grey button, where the style would draw them light on white.
 void darkBox(QWidget* box) {
@@ -167,16 +172,17 @@ void PayTablePage::presetPicked(int index) {
             spins_[r]->setValue(kPresets[index].multipliers[r]);
         }
         const QSignalBlocker quietSwitch(aceLow_);
-        aceLow_->setChecked(index != 0);
+        aceLow_->setChecked(presetRule(index) == StraightRule::AceLowToo);
     }
     choiceChanged();
 }
 
 void PayTablePage::choiceChanged() {
+    // A table is named only as it is published: its multipliers under its rule.
     const Multipliers m = multipliers();
     int preset = kOwnTable;
     for (int i = 0; i < kOwnTable; ++i) {
-        if (kPresets[i].multipliers == m) preset = i;
+        if (kPresets[i].multipliers == m && presetRule(i) == rule()) preset = i;
     }
     {
         const QSignalBlocker quiet(presets_);

@@ -68,6 +68,12 @@ TEST(PayTablePageTest, APresetAndTheAceLowSwitchGiveThePublishedFigure) {
         QString::number(aceLowFigures.probability(rowIndex(PayoutRow::Street)), 'f', 10);
     EXPECT_TRUE(page->figuresText().contains("Street\n4\n" + street))
         << page->figuresText().toStdString();
+    // The name follows what is shown: without its rule the table is no longer the one
+    // published.
+    aceLow->click();
+    EXPECT_EQ(presets->currentText(), "Your own");
+    aceLow->click();
+    EXPECT_EQ(presets->currentText(), "9/6 Jacks or Better");
 
     // A multiplier of its own makes the table the player's own; the game's table comes back
     // at once, its figures known.
