@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,6 +86,23 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
 
     fill();
     close_->setFocus();
+    fitScreen();
+}
+
+// A screen lower than the window's design (a large scale factor makes screens small): the
+// pages give up height, so the whole window, title bar and buttons, stays on the screen.
+void StatisticsWindow::fitScreen() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    // Room for a window manager's title bar and borders.
+    constexpr int kFrameTwips = 600;
+    const int spare = height() - (screen->availableGeometry().height() - twips(kFrameTwips));
+    if (spare <= 0) return;
+    setFixedHeight(height() - spare);
+    pages_->resize(pages_->width(), pages_->height() - spare);
+    for (QWidget* button : {static_cast<QWidget*>(reset_), static_cast<QWidget*>(close_)}) {
+        button->move(button->x(), button->y() - spare);
+    }
 }
 
 QString StatisticsWindow::reportText() const { return run_->reportText(); }

@@ -40,6 +40,7 @@ private:
     void figuresReady();
     void resetClicked();
     void fill();
+    void fitScreen();
 
     RecordKeeper& records_;
     std::optional<TableReturnResult> table_;

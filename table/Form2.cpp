@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "art/DesignFonts.h"
@@ -60,7 +61,10 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     if (!onWayland()) {
         QRect place(twips(5550), twips(285), width(), height());
         if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-            const QRect room = screen->availableGeometry();
+            // Its frame is not known before it is shown: the table's stands in for it.
+            const QWindow* table = parent ? parent->window()->windowHandle() : nullptr;
+            const QRect room =
+                screen->availableGeometry() - (table ? table->frameMargins() : QMargins());
             place.moveRight(std::min(place.right(), room.right()));
             place.moveBottom(std::min(place.bottom(), room.bottom()));
             place.moveLeft(std::max(place.left(), room.left()));

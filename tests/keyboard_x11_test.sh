@@ -54,7 +54,8 @@ fi
 
 env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
   "$prefix/bin/orvat-poker" >"$work/game.log" 2>&1 &
-pids+=($!)
+game=$!
+pids+=($game)
 
 # Waits for a window of that name to show, or to be gone ("gone NAME").
 window_named() {
@@ -83,17 +84,27 @@ hold() {
 }
 slot=$prefix/bin/Save/Save1.psv
 
+# The place and size of a framed window's frame: x y w h.
+frame_of() {
+  local frame geometry
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  geometry=$(xwininfo -id "$frame")
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2}
+       /Height:/ {h=$2} END {print x, y, w, h}' <<<"$geometry"
+}
 # A framed window's frame stands in the middle of the 1280 x 1024 screen, to a pixel.
 frame_centred() {
-  local id=$1 frame geometry x y w h
-  frame=$(xwininfo -id "$id" -tree | awk '/Parent window id/ {print $4}')
-  geometry=$(xwininfo -id "$frame")
-  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-  w=$(awk '/Width:/ {print $2}' <<<"$geometry")
-  h=$(awk '/Height:/ {print $2}' <<<"$geometry")
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
   (( (2 * x + w - 1280) ** 2 <= 4 && (2 * y + h - 1024) ** 2 <= 4 )) ||
     fail "the $2's frame ${w}x${h} at $x,$y is not in the middle of the screen"
+}
+# A framed window's frame lies whole on the 1280 x 1024 screen.
+frame_on_screen() {
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
+  (( x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024 )) ||
+    fail "the $2's frame ${w}x${h} at $x,$y is not whole on the screen"
 }
 
 table=$(window_named '^\.orvat Poker [0-9]' "the table")
@@ -180,4 +191,25 @@ xdotool key Return
 window_named '^Costly draw$' "Enter once more: the hand was not drawn" >/dev/null
 xdotool key Escape
 gone '^Costly draw$' "Esc in the question"
+
+# The game again at scale 2, where this screen is 640 x 512: its tallest window, the
+# statistics, lies whole on the screen, frame and all.
+if [[ -n $manager ]]; then
+  kill $game
+  gone '^\.orvat Poker [0-9]' "the game at scale 1 ended"
+  env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+    QT_SCALE_FACTOR=2 "$prefix/bin/orvat-poker" >"$work/game2.log" 2>&1 &
+  pids+=($!)
+  table2=$(window_named '^\.orvat Poker [0-9]' "the table at scale 2")
+  sleep 0.3
+  frame_on_screen "$table2" "table at scale 2"
+  # The "?" menu by the mouse, then Statistics... by the keys.
+  eval "$(xdotool getwindowgeometry --shell "$table2")"
+  xdotool mousemove --sync $((X + 128)) $((Y + 20)) click 1
+  sleep 0.5
+  xdotool key Down Down Return
+  statistics=$(window_named '^Statistics$' "Statistics... at scale 2")
+  sleep 0.5
+  frame_on_screen "$statistics" "statistics window at scale 2"
+fi
 echo "keyboard test${manager:+ under $manager}: the table had the keyboard throughout; held Enter acted once"
