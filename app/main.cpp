@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "app/CanberraSounds.h"
@@ -7,6 +9,7 @@
 #include "art/FontThread.h"
 #include "art/StartTrace.h"
 #include "art/WindowSetUp.h"
+#include "art/WindowSystem.h"
 #include "cards/Deck.h"
 #include "cards/PlayerFolders.h"
 #include "cards/SoundFolder.h"
@@ -18,21 +21,11 @@
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
-int main(int argc, char* argv[]) {
-    traceStart("main");
-    FontThread fonts;
-    setUpBeforeApplication();
-    QApplication app(argc, argv);
-    traceStart("application connected to the display");
-    fonts.join();
-    traceStart("font configuration read");
-    setUpWindows();
-    reportHeldKeysOnce();
-    traceStart("windows set up");
-
-    // The services, the play of a hand and its records live for the whole run; the windows
-    // show them. The record of all runs is kept in the player's data folder, beside the Save
-    // folder of a system-wide install.
+namespace {
+// One run of the game: the services, the play of a hand and its records live as long as it;
+// the windows show them, and go first. The record of all runs is kept in the player's data
+// folder, beside the Save folder of a system-wide install.
+int runGame(QApplication& app) {
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
     SystemClock clock;
@@ -53,5 +46,37 @@ int main(int argc, char* argv[]) {
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");
-    return app.exec();
+    const int status = app.exec();
+    // A window still there (the run ended from the lose question) goes before the game it
+    // shows; the windows it opened go with it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget()) delete window;
+    }
+    return status;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    traceStart("main");
+    FontThread fonts;
+    setUpBeforeApplication();
+    QApplication app(argc, argv);
+    traceStart("application connected to the display");
+    fonts.join();
+    traceStart("font configuration read");
+    setUpWindows();
+    reportHeldKeysOnce();
+    traceStart("windows set up");
+
+    const int status = runGame(app);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's Wayland plugin, taking its connection down, can wait for good for its event
+    // thread, which waits for a read that never comes: the game's own work is done and its
+    // files are written by now, so the run ends here instead.
+    if (onWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+#endif
+    return status;
 }

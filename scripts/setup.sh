@@ -16,7 +16,7 @@ packages=(
   fonts-dejavu-extra fontconfig fonts-droid-fallback
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon openbox
-  qt6-wayland sway wtype jq
+  qt6-wayland sway wtype jq grim
   clang libclang-rt-dev
 )
 if [[ ${1:-} == screenshots ]]; then

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPolygon>
 #include <QRegion>
@@ -25,6 +26,7 @@
 #include "art/ScreenCentring.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "art/WindowSystem.h"
 #include "side/ColourCycle.h"
 
 namespace {
@@ -80,7 +82,16 @@ About::About(QWidget* parent) : QDialog(parent) {
 
     // The load, in order.
     const auto& outline = WindowOutline();
-    setMask(QRegion(QPolygon(QList<QPoint>(outline.begin(), outline.end() - 1)), Qt::WindingFill));
+    const QRegion shape(QPolygon(QList<QPoint>(outline.begin(), outline.end() - 1)),
+                        Qt::WindingFill);
+    // The window's shape under X. Under Wayland a mask only says where the window takes the
+    // pointer: there the window is see-through and draws its outline itself.
+    setMask(shape);
+    if (onWayland()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAutoFillBackground(false);
+        drawnShape_ = shape;
+    }
     Label1->setText(QStringLiteral("Version %1.%2\n%3")
                         .arg(version::Major)
                         .arg(version::Minor)
@@ -203,6 +214,14 @@ void About::FillLicenseText() {
     QString text = licenseText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(text);
+}
+
+void About::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (drawnShape_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setClipRegion(drawnShape_);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 ColourCycle& About::linkColours() {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QRegion>
 #include <array>
 
 class ColourCycle;
@@ -37,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Asks the window system to move the window with the pointer, as by a title bar; false
     // where nobody does it.
     virtual bool startSystemMove();
@@ -49,6 +51,7 @@ private:
     bool closeButtonEvent(QEvent* event);
     bool linkEvent(QEvent* event);
 
+    QRegion drawnShape_;  // the outline the window draws itself, where a mask cannot shape it
     bool closePressed_ = false;
     bool linkPressed_ = false;
     bool dragging_ = false;  // moving the window ourselves, where the system would not

@@ -304,9 +304,10 @@ DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
     return box.ask();
 }
 
-double Form1::playDoubleUp(double win) {
+double Form1::playDoubleUp(double win, std::string_view handName) {
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
+    doubleUp.setWinningHand(QString::fromUtf8(handName.data(), qsizetype(handName.size())));
     doubleUp.exec();
     return doubleUp.takenAmount();
 }

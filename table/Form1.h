@@ -97,7 +97,7 @@ private:
     void startPause() override;
     void setHandDealt(bool dealt) override;
     DrawWarning askCostlyDraw(const CostlyDraw& draw) override;
-    double playDoubleUp(double win) override;
+    double playDoubleUp(double win, std::string_view handName) override;
     bool askLoseStartNewGame() override;
     bool askStartNewGame() override;
     SaveAnswer askSaveGame() override;

@@ -81,6 +81,8 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     Image1[0]->setAccessibleName(QString::fromStdString(cardAccessibleName(0)));
     Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, palette::kPaleGreen);
     fitRight(Label2, twips(kWonRightEdge));
+    handName_ = rightAlignedLabel(this, "handName", {}, 4680, 720, palette::kPaleGreen);
+    handName_->setVisible(onWayland());
     Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, palette::kWhite);
     Command1 = button(this, "Command1", "Big", 1740, "Press key 'Page Up'");
     Command2 = button(this, "Command2", "Small", 3060, "Press key 'Page Down'");
@@ -103,6 +105,11 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
 void Form2::setAmount(const QString& text) {
     game_.setAmount(text.toStdString());
     showGame();
+}
+
+void Form2::setWinningHand(const QString& name) {
+    handName_->setText(name);
+    fitRight(handName_, twips(kWonRightEdge));
 }
 
 double Form2::takenAmount() const { return numberOr0(game_.amount()); }

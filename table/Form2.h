@@ -21,6 +21,9 @@ public:
 
     // The win the game starts from, as text.
     void setAmount(const QString& text);
+    // The name of the winning hand. Shown above the amount where the window system places the
+    // window (under Wayland), which may put it over the hand itself.
+    void setWinningHand(const QString& name);
     // What closing the window now adds to the coins.
     double takenAmount() const;
     const DoubleUp& game() const { return game_; }
@@ -34,6 +37,7 @@ private:
     DoubleUp game_;
 
     std::array<ImageBox*, DoubleUp::kRowLength + 1> Image1{};  // 0: the hidden card; 1..21 the row
+    QLabel* handName_ = nullptr;                               // the winning hand, under Wayland
     QLabel* Label2 = nullptr;                                  // "You won:"
     QLabel* Label1 = nullptr;                                  // the amount at stake
     QPushButton* Command1 = nullptr;                           // guess "Big"

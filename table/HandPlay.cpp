@@ -146,11 +146,12 @@ void HandPlay::draw() {
     const Hand codes = cardsShown();
     const double win =
         Module::EvaluateHand(*table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
+    const PayoutRow row = payoutRow(codes);
     if (win != 0) {
-        const bool topRow = rowIndex(payoutRow(codes)) <= rowIndex(PayoutRow::FourOfAKind);
+        const bool topRow = rowIndex(row) <= rowIndex(PayoutRow::FourOfAKind);
         sounds_.play(topRow ? Sound::BigWin : Sound::Win);
     }
-    const double taken = win != 0 ? view_->playDoubleUp(win) : 0;
+    const double taken = win != 0 ? view_->playDoubleUp(win, kRowNames[rowIndex(row)]) : 0;
     if (win != 0) addToBalance(taken);
     if (taken > 0) sounds_.play(Sound::CoinsTaken);
     if (record_) {

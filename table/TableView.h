@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cards/CardCode.h"
 #include "cards/DrawCheck.h"
@@ -39,8 +40,9 @@ public:
     // holds, ChangedHolds goes back to the hand, HeldTheBest goes back with the best holds set.
     // None: nobody was there to ask, and the draw goes on.
     virtual DrawWarning askCostlyDraw(const CostlyDraw& draw) = 0;
-    // Runs the double-up game on a win, modally, and gives the amount the player takes.
-    virtual double playDoubleUp(double win) = 0;
+    // Runs the double-up game on a win, modally, and gives the amount the player takes. The
+    // winning hand is named by its payout row.
+    virtual double playDoubleUp(double win, std::string_view handName) = 0;
     // "You lose. Start new game?": true for Yes.
     virtual bool askLoseStartNewGame() = 0;
     // "Start new game?": true for Yes.

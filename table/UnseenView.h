@@ -21,7 +21,7 @@ public:
     void setLoadSaveEnabled(bool) override {}
     void startPause() override {}
     DrawWarning askCostlyDraw(const CostlyDraw&) override { return DrawWarning::None; }
-    double playDoubleUp(double win) override { return win; }
+    double playDoubleUp(double win, std::string_view) override { return win; }
     bool askLoseStartNewGame() override { return false; }
     bool askStartNewGame() override { return false; }
     SaveAnswer askSaveGame() override { return SaveAnswer::No; }

@@ -82,6 +82,14 @@ TEST_F(Form2Test, PlaceControlsAndCaptions) {
     EXPECT_EQ(won->geometry().right() + 1, 373);
     auto* amountLabel = w->findChild<QLabel*>("Label1");
     EXPECT_EQ(amountLabel->geometry().right() + 1, 393);
+    // The winning hand's name stands over "You won:", where the window system places the
+    // window itself (Wayland); here the window stands at its own place, beside the table.
+    w->setWinningHand("Full house");
+    auto* hand = w->findChild<QLabel*>("handName");
+    EXPECT_EQ(hand->text(), "Full house");
+    EXPECT_EQ(hand->geometry().right() + 1, 373);
+    EXPECT_LT(hand->geometry().bottom(), won->geometry().top());
+    EXPECT_FALSE(hand->isVisible());
     EXPECT_EQ(amount(*w), "100");
     EXPECT_EQ(row(*w, 0)->picture().name, "Jacket(3)") << "the back in use";
     EXPECT_EQ(row(*w, 0)->geometry(), QRect(165, 8, 71, 96));

@@ -185,6 +185,7 @@ TEST_F(HandPlayTest, APairOfJacksIsPaidWhatTheDoubleUpGivesBeforeThePause) {
         view.doubleUpTakes = c.takes;
         play.dealClicked();
         ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
+        EXPECT_EQ(view.doubleUpHands, std::vector<std::string>{"Two of a kind"});
         EXPECT_EQ(play.balance(), c.balance);
         EXPECT_EQ(view.balance, c.balance);
         EXPECT_EQ(view.pausesStarted, 1);

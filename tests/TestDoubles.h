@@ -89,8 +89,10 @@ struct RecordingView final : TableView {
         asked.push_back("Costly draw");
         return answerCostlyDraw;
     }
-    double playDoubleUp(double win) override {
+    std::vector<std::string> doubleUpHands;
+    double playDoubleUp(double win, std::string_view handName) override {
         doubleUpWins.push_back(win);
+        doubleUpHands.emplace_back(handName);
         return doubleUpTakes < 0 ? win : doubleUpTakes;
     }
     bool askLoseStartNewGame() override {

@@ -10,7 +10,7 @@ set -euo pipefail
 build=$1 app_id=$2 version=$3 plugins=$4
 
 fail() { echo "wayland test: $*" >&2; exit 1; }
-for tool in sway swaymsg wtype jq setpriv; do
+for tool in sway swaymsg wtype jq setpriv grim; do
   command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null ||
@@ -121,6 +121,16 @@ windows() {
     jq -c '.. | objects | select(.pid? != null) | {name, app_id, shell, focused}'
 }
 window_field() { windows | jq -r --arg n "$1" "select(.name == \$n) | .$2"; }
+# Where sway shows a window's content: x y width height.
+window_rect() {
+  "${in_session[@]}" swaymsg -t get_tree -r |
+    jq -r --arg n "$1" '.. | objects | select(.name? == $n) | .rect | "\(.x) \(.y) \(.width) \(.height)"'
+}
+# The colours on the screen in a rectangle (x y width height), one "rr gg bb" line a pixel.
+pixels() {
+  "${in_session[@]}" grim -g "$1,$2 ${3}x$4" -t ppm - | tail -c $(($3 * $4 * 3)) |
+    od -An -v -tx1 | tr -s ' \n' '\n' | sed '/^$/d' | paste -d' ' - - -
+}
 alive() { kill -0 $game 2>/dev/null || fail "the game stopped: $(cat "$work/game.log")"; }
 shown() { alive && [[ -n $(window_field "$1" name) ]]; }
 not_shown() { ! shown "$1"; }
@@ -144,6 +154,15 @@ wait_focused "$table" "the table"
 key -k F1
 wait_focused About "F1"
 [[ $(window_field About app_id) == "$app_id" ]] || fail "About's app id: $(windows)"
+# Its outline is its shape here too: in the top left corner, cut off, what lies under the
+# window shows, and inside the outline the window's own dark grey.
+"${in_session[@]}" swaymsg '[title="About"] move absolute position 0 0' >/dev/null
+at_corner() { [[ $(window_rect About) == "0 0 528 369" ]]; }
+within 100 at_corner || fail "About did not move to the corner: $(window_rect About)"
+sleep 0.5  # the frame after the move
+inside=$(pixels 300 300 1 1) corner=$(pixels 4 4 1 1)
+[[ $inside == "20 20 20" ]] || fail "About is not its dark grey inside its outline: $inside"
+[[ $corner != "20 20 20" ]] || fail "About's cut corner is filled in: $corner"
 key -k Escape
 wait_gone About "Esc in About"
 wait_focused "$table" "after About"
@@ -163,6 +182,12 @@ key -k F24 -k 1 -k 2 -k 3 -k 4 -k 5 -k 2 -k 4
 key -k Return
 wait_focused Double "the draw of a full house"
 [[ $(window_field Double app_id) == "$app_id" ]] || fail "Double's app id: $(windows)"
+# Wherever sway puts the window (over the winning hand, most likely), it names the hand above
+# the amount, in the pale green of "You won:".
+read -r x y w h <<<"$(window_rect Double)"
+sleep 0.5  # drawn
+named=$(pixels $((x + 250)) $((y + 44)) 124 20 | grep -c '^c0 ff c0$' || true)
+(( named > 20 )) || fail "the double-up window does not name the winning hand ($named pixels)"
 key -k Escape
 wait_gone Double "Esc in the double-up window"
 
