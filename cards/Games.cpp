@@ -62,7 +62,7 @@ constexpr GameRow kJokerRows[] = {{"Natural royal flush", 800},
 
 // In the order of GameId.
 const std::array<Game, kGameCount> kGames{{
-    {GameId::Table, "table", ".orvat Poker", 52, WildCards::None, false, kTableRows,
+    {GameId::Table, "table", "The table's own game", 52, WildCards::None, false, kTableRows,
      "a pair of Jacks or better", tableGameRow},
     {GameId::Jacks, "jacks", "Jacks or Better 9/6", 52, WildCards::None, true, kJacksRows,
      "a pair of Jacks or better", jacksOrBetterRow},
