@@ -13,8 +13,8 @@ constexpr auto drawsOf = [](int unseen) {
     return draws;
 };
 constexpr std::array<std::array<std::int64_t, 6>, 2> kDraws{drawsOf(47), drawsOf(48)};
-// Their least common multiple over each: every hold's return is a whole number of parts of
-// one coin in the multiple, paid times this.
+// The least common multiple of those counts over each: a hold's return is its paid coins times
+// this, in parts of the multiple, a whole number that compares exactly.
 constexpr auto partsOf = [](const std::array<std::int64_t, 6>& draws, std::int64_t common) {
     std::array<std::int64_t, 6> parts{};
     for (int k = 0; k <= 5; ++k) parts[k] = common / draws[k];

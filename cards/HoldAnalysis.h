@@ -37,7 +37,7 @@ struct HoldOutcome {
 // whose tables are given.
 class HoldAnalysis {
 public:
-    // Multipliers in the rows' order, one per row of the table's game.
+    // Multipliers in the rows' order, one per row of the game whose tables are given.
     explicit HoldAnalysis(std::span<const int> multipliers = kMultipliers,
                           const FinalHandTable& table = FinalHandTable::shared());
 
