@@ -26,17 +26,11 @@ struct Shape {
     bool flush = false;
     int wilds = 0;  // in the hand as dealt
 
-    std::vector<int> counts() const {  // of the ranks held, largest first
-        std::vector<int> c;
-        for (int n : ranks) {
-            if (n > 0) c.push_back(n);
-        }
-        std::sort(c.rbegin(), c.rend());
-        return c;
-    }
-    bool is(const std::vector<int>& pattern) const { return counts() == pattern; }
+    std::vector<int> counts;  // of the ranks held, largest first: set by rowOf
+
+    bool is(const std::vector<int>& pattern) const { return counts == pattern; }
     bool straight(bool aceLow) const {
-        if (counts().size() != 5) return false;
+        if (counts.size() != 5) return false;
         int low = 0, high = kAce;
         while (ranks[low] == 0) ++low;
         while (ranks[high] == 0) --high;
@@ -178,7 +172,11 @@ struct Counter {
 };
 
 // The first row that holds, or the row count.
-int rowOf(const std::vector<Row>& rows, const Shape& s) {
+int rowOf(const std::vector<Row>& rows, Shape s) {
+    for (int n : s.ranks) {
+        if (n > 0) s.counts.push_back(n);
+    }
+    std::sort(s.counts.rbegin(), s.counts.rend());
     int row = 0;
     while (row < int(rows.size()) && !rows[row](s)) ++row;
     return row;
