@@ -73,7 +73,7 @@ fuzz: fuzz-build
 
 bench: build
 	@for b in bench_cards bench_table bench_record; do echo "== $$b"; $(BUILD)/bench/$$b; done
-	@echo "== paytable"; $(BUILD)/bench/paytable
+	@echo "== paytable"; $(BUILD)/paytable
 	@bash bench/startup.sh $(BUILD)
 
 # DESTDIR, when set, stages the install below it, as packagers do.

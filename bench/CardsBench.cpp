@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
-#include <cstdint>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cards/AllHands.h"
 #include "cards/Deck.h"
 #include "cards/DrawCheck.h"
 #include "cards/FinalHandTable.h"
+#include "cards/Games.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HoldAnalysis.h"
 #include "cards/SystemClock.h"
@@ -60,13 +62,13 @@ BENCHMARK(Shuffle)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {
-// A fixed set of 64 deals, the first five cards of as many shuffles.
-std::vector<Hand> fixedDeals(std::uint64_t seed) {
+// A fixed set of deals, the first five cards of as many shuffles.
+std::vector<Hand> fixedDeals(std::uint64_t seed, int count = 64) {
     std::vector<Hand> deals;
     MixingRandom random{seed};
     SystemClock clock;
     Deck deck;
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < count; ++i) {
         deck.shuffle(random, clock);
         deals.push_back({deck(1), deck(2), deck(3), deck(4), deck(5)});
     }
@@ -134,4 +136,86 @@ void WholePayTableFromScratch(benchmark::State& state) {
     }
 }
 BENCHMARK(WholePayTableFromScratch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same for every game, by GameId: a deal from the game's own deck (the joker dealt in some
+// with 53 cards), its 32 holds under the game's full-pay table. Thousands of deals, so that
+// their counts are not all in the cache at once, as in play.
+std::vector<Hand> fixedDealsOf(const Game& game, std::uint64_t seed) {
+    std::vector<Hand> deals = fixedDeals(seed, 4096);
+    if (game.deckSize > kCardCount) {
+        // The joker in one deal of about ten, as often as a 53-card shuffle deals it.
+        for (std::size_t i = 0; i < deals.size(); i += 10) deals[i][2] = kJoker;
+    }
+    return deals;
+}
+
+const Game& gameOf(const benchmark::State& state) {
+    return Games::get(static_cast<GameId>(state.range(0)));
+}
+
+void GameBestHold(benchmark::State& state) {
+    const Game& game = gameOf(state);
+    const HoldAnalysis analysis(game.fullPay(), FinalHandTable::shared(game));
+    const std::vector<Hand> deals = fixedDealsOf(game, 7);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analysis.ranked(deals[next]));
+        next = (next + 1) % deals.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(game.key));
+}
+BENCHMARK(GameBestHold)
+    ->DenseRange(0, kGameCount - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void GameDrawCheck(benchmark::State& state) {
+    const Game& game = gameOf(state);
+    const DrawCheck check(game, game.fullPay());
+    const std::vector<Hand> deals = fixedDealsOf(game, 8);
+    std::size_t next = 0;
+    int mask = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(check.costly(deals[next], mask, 5));
+        next = (next + 1) % deals.size();
+        mask = (mask + 7) % 32;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(game.key));
+}
+BENCHMARK(GameDrawCheck)
+    ->DenseRange(0, kGameCount - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One game's tables, as the game builds them in the background.
+void GameTables(benchmark::State& state) {
+    const Game& game = gameOf(state);
+    for (auto _ : state) {
+        const FinalHandTable table(game);
+        FinalHandTable::RowCounts all = table.containing(nullptr, 0);
+        benchmark::DoNotOptimize(all);
+    }
+    state.SetLabel(std::string(game.key));
+}
+BENCHMARK(GameTables)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The return of the game's full-pay table from nothing, tables included, as the analyser
+// works it out.
+void GameReturnFromScratch(benchmark::State& state) {
+    const Game& game = gameOf(state);
+    const std::vector<int> multipliers = game.fullPay();
+    for (auto _ : state) {
+        const FinalHandTable table(game);
+        benchmark::DoNotOptimize(TableReturn::analyse(multipliers, 2, table));
+    }
+    state.SetLabel(std::string(game.key));
+}
+BENCHMARK(GameReturnFromScratch)
+    ->DenseRange(0, kGameCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 }  // namespace

@@ -11,6 +11,8 @@ using CardCode = std::uint8_t;
 
 inline constexpr int kCardCount = 52;
 inline constexpr int kRanksPerSuit = 13;
+// The 53rd card of the games played with a joker; it has no suit and no rank.
+inline constexpr CardCode kJoker = 53;
 
 // 0 hearts, 1 diamonds, 2 clubs, 3 spades.
 constexpr int suitOf(CardCode code) { return (code - 1) / kRanksPerSuit; }

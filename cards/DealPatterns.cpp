@@ -6,7 +6,20 @@
 #include <bit>
 #include <functional>
 
-std::vector<WeightedDeal> DealPatterns::all() {
+std::vector<WeightedDeal> DealPatterns::all() { return ofSize(5); }
+
+std::vector<WeightedDeal> DealPatterns::forDeck(int deckSize) {
+    std::vector<WeightedDeal> deals = ofSize(5);
+    if (deckSize > kCardCount) {
+        for (WeightedDeal deal : ofSize(4)) {
+            deal.hand[4] = kJoker;
+            deals.push_back(deal);
+        }
+    }
+    return deals;
+}
+
+std::vector<WeightedDeal> DealPatterns::ofSize(int cards) {
     // A deal is four sets of ranks, one per suit. Renaming suits reorders the sets, so one
     // order stands for all: the sets by size, larger first, and equal sizes by falling mask.
     std::array<std::vector<unsigned>, 6> bySize;
@@ -48,6 +61,6 @@ std::vector<WeightedDeal> DealPatterns::all() {
             }
         }
     };
-    place(0, 5, 5, ~0u);
+    place(0, cards, cards, ~0u);
     return deals;
 }

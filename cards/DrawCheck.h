@@ -3,6 +3,8 @@
 
 #include <future>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "cards/HoldAnalysis.h"
 
@@ -20,11 +22,14 @@ struct CostlyDraw {
 };
 
 // The trainer's check before a draw: the holds against the best ones of the dealt hand. A
-// check takes microseconds once the tables of final hands are built; building them takes a
-// good part of a second, so they can be built ahead, in the background.
+// check takes microseconds once the tables of final hands of its game are built; building them
+// takes a good part of a second, so they can be built ahead, in the background.
 class DrawCheck {
 public:
+    // The table's own game.
     explicit DrawCheck(const Multipliers& multipliers = kMultipliers);
+    // Any game, its multipliers in the order of its rows.
+    DrawCheck(const Game& game, std::span<const int> multipliers);
     DrawCheck(const DrawCheck&) = delete;
     DrawCheck& operator=(const DrawCheck&) = delete;
 
@@ -35,7 +40,8 @@ public:
     std::optional<CostlyDraw> costly(const Hand& dealt, int heldMask, double bet) const;
 
 private:
-    Multipliers multipliers_;
+    const Game& game_;
+    std::vector<int> multipliers_;
     // A future of std::async waits as it goes, so the thread never outlives the check.
     std::future<void> tables_;
 };

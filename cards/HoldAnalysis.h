@@ -3,35 +3,42 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
 #include "cards/PayoutTable.h"
 
+// The table's own game's multipliers, one per payout row. Other games take theirs as a span in
+// their rows' order.
 using Multipliers = std::array<int, kPayoutRows>;
 
-// One way to hold five dealt cards and every draw it allows from the 47 unseen cards.
+// One way to hold five dealt cards and every draw it allows from the unseen cards.
 struct HoldOutcome {
     int mask = 0;  // bit i: the card at position i is held
-    // The final hands of each payout row among the draws; the rest win nothing.
-    std::array<std::int64_t, kPayoutRows> rows{};
-    std::int64_t draws = 0;  // the number of draws, C(47, cards replaced)
+    // The final hands of each row among the draws; the rest win nothing.
+    std::array<std::int64_t, kMaxRows> rows{};
+    std::int64_t draws = 0;  // the number of draws, C(unseen cards, cards replaced)
     std::int64_t paid = 0;   // coins paid over all draws for a bet of one coin
 
     int heldCount() const;
     // Coins back per coin bet, the bet included.
     double expected() const { return double(paid) / double(draws); }
-    // The better hold, exactly: higher return first, then more cards held, then the lower mask.
+    // The better hold, exactly: higher return first; of equal returns, more cards held, then
+    // the final hands more often in the higher rows (row by row from the top), then the lower
+    // mask. Up to the mask, the order does not depend on how the suits are named.
     bool betterThan(const HoldOutcome& other) const;
     // A lower return, exactly: holds of equal return are equally good, whatever they hold.
     bool returnsLessThan(const HoldOutcome& other) const;
 };
 
-// The expected return of each of the 32 holds of a dealt hand under a pay table.
+// The expected return of each of the 32 holds of a dealt hand under a pay table of the game
+// whose tables are given.
 class HoldAnalysis {
 public:
-    explicit HoldAnalysis(const Multipliers& multipliers = kMultipliers,
+    // Multipliers in the rows' order, one per row of the game whose tables are given.
+    explicit HoldAnalysis(std::span<const int> multipliers = kMultipliers,
                           const FinalHandTable& table = FinalHandTable::shared());
 
     // Indexed by mask.
@@ -41,6 +48,6 @@ public:
     HoldOutcome best(const Hand& dealt) const;
 
 private:
-    Multipliers multipliers_;
+    std::array<int, kMaxRows> multipliers_{};
     const FinalHandTable& table_;
 };

@@ -28,12 +28,14 @@ trap cleanup EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-# What the menu, the icon theme and the software centre read.
+# What the menu, the icon theme and the software centre read, and the pay-table analyser.
 entry=$prefix/share/applications/$app_id.desktop
 for f in bin/orvat-poker "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-         "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/orvat-poker/LICENSE; do
+         "share/icons/hicolor/scalable/apps/$app_id.svg" share/doc/orvat-poker/LICENSE \
+         bin/paytable share/man/man1/paytable.1; do
   [[ -f $prefix/$f ]] || fail "$f was not installed"
 done
+"$prefix/bin/paytable" --help >/dev/null || fail "the installed paytable does not answer --help"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ $icon == "$app_id" ]] || fail "the entry's icon '$icon' is not the installed icon '$app_id'"
 for size in 16 22 24 32 48 64 128 256; do
