@@ -7,14 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "TableRig.h"
 #include "art/WindowSetUp.h"
-#include "cards/Deck.h"
-#include "cards/SoundSwitch.h"
-#include "cards/Standart.h"
 #include "cards/SystemClock.h"
-#include "saves/PlayerSettings.h"
-#include "saves/RecordKeeper.h"
-#include "table/Form1.h"
 
 namespace {
 void PictureStoreFirstUse(benchmark::State& state) {
@@ -28,24 +23,16 @@ void PictureStoreFirstUse(benchmark::State& state) {
 }
 BENCHMARK(PictureStoreFirstUse)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-struct Silence final : Sounds {
-    void play(Sound) override {}
-};
-
 struct Table {
     MixingRandom random{5};
     SystemClock clock;
     Deck deck;
-    Standart pictures{1.0};
-    Silence silence;
-    SoundSwitch sounds{silence};
-    PlayerSettings settings;
-    HandPlay play{deck, random, clock, sounds};
-    RecordKeeper records;
-    Form1 form{{random, clock, deck, pictures, sounds, settings}, play, records};
+    TableRig rig{random, clock, deck};
+    std::unique_ptr<Form1> table = rig.table();
+    Form1& form = *table;
     Table() {
         form.show();
-        pictures.Card(1);  // the faces load once per run, not per hand
+        rig.pictures.Card(1);  // the faces load once per run, not per hand
         QApplication::processEvents();
     }
     // A fresh deck whose first hand wins nothing, dealt and drawn alike, so no double-up
@@ -74,15 +61,10 @@ void TableConstruction(benchmark::State& state) {
     MixingRandom random{5};
     SystemClock clock;
     Deck deck;
-    Standart pictures{1.0};
-    Silence silence;
-    SoundSwitch sounds{silence};
-    PlayerSettings settings;
-    HandPlay play{deck, random, clock, sounds};
-    RecordKeeper records;
+    TableRig rig{random, clock, deck};
     for (auto _ : state) {
-        Form1 form{{random, clock, deck, pictures, sounds, settings}, play, records};
-        benchmark::DoNotOptimize(form.winId());
+        const auto form = rig.table();
+        benchmark::DoNotOptimize(form->winId());
     }
 }
 BENCHMARK(TableConstruction)->Unit(benchmark::kMicrosecond);

@@ -223,6 +223,7 @@ void PayTablePage::analysisDone() {
     startNext();
     showFigures();
     if (result) emit figuresReady();
+    if (!working_) emit analysesEnded();
 }
 
 void PayTablePage::showFigures() {

@@ -50,6 +50,8 @@ protected:
 signals:
     // A table's figures were worked out (not necessarily the one chosen now).
     void figuresReady();
+    // No analysis runs any more: the last one ended, worked out or given up.
+    void analysesEnded();
 
 private:
     struct Choice {

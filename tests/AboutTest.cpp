@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "UiHelpers.h"
+#include "Version.h"
 #include "art/AboutPictures.h"
 #include "art/ImageBox.h"
 #include "art/Palette.h"
@@ -153,8 +154,10 @@ TEST_F(AboutTest, EscWithAnyShiftStateAndAltF4AloneClose) {
 TEST_F(AboutTest, VersionAndCopyrightWithARedShadow) {
     auto* text = child<QLabel>("Label2");
     auto* shadow = child<QLabel>("Label1");
-    const QString expected =
-        QString::fromUtf8("Version 1.2\nCopyright \u00a9 2025-2026 Orvat Games");
+    const QString expected = QStringLiteral("Version %1.%2\n%3")
+                                 .arg(version::Major)
+                                 .arg(version::Minor)
+                                 .arg(QString::fromUtf8(version::LegalCopyright));
     EXPECT_EQ(text->text(), expected);
     EXPECT_EQ(shadow->text(), expected);
     EXPECT_EQ(text->pos(), QPoint(24, 24));

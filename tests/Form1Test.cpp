@@ -17,7 +17,9 @@
 using Form1Test = TableFixture;
 
 TEST_F(Form1Test, WindowTitleSizeAndLook) {
-    EXPECT_EQ(form->windowTitle(), ".orvat Poker 1.2");
+    // The product name, then the version as the build gives it ("1.2").
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral(".orvat Poker %1.%2").arg(version::Major).arg(version::Minor));
     QWidget* client = form->centralWidget();
     EXPECT_EQ(client->size(), QSize(553, 361));
     EXPECT_EQ(client->palette().color(QPalette::Window), bgr(0x00000000));
@@ -159,15 +161,10 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         for (int code = 1; code <= 52; ++code) random.values.push_back(rFor(code));
         FrozenClock clock;
         Deck deck;
-        Standart pictures;
-        RecordingSounds heard;
-        SoundSwitch sounds(heard);
-        PlayerSettings settings;
-        HandPlay play(deck, random, clock, sounds);
-        RecordKeeper records;
-        Form1 form({random, clock, deck, pictures, sounds, settings}, play, records);
-        ++seen[form.backDesign()];
-        EXPECT_EQ(form.backDesign(), int(r * 5)) << r;
+        TableRig rig(random, clock, deck);
+        const auto form = rig.table();
+        ++seen[form->backDesign()];
+        EXPECT_EQ(form->backDesign(), int(r * 5)) << r;
     }
     for (int d = 0; d < 5; ++d) EXPECT_GT(seen[d], 0) << d;
 }
@@ -200,14 +197,8 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     MixingRandom random(1);
     FrozenClock clock;
     Deck deck;
-    Standart pictures;
-    RecordingSounds heard;
-    SoundSwitch sounds(heard);
-    PlayerSettings settings;
-    HandPlay play(deck, random, clock, sounds);
-    RecordKeeper records;
-    auto* splash =
-        new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
+    TableRig rig(random, clock, deck);
+    auto* splash = new StartingForm(rig.services, rig.play, rig.records);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -218,7 +209,10 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     EXPECT_TRUE(timer->isActive()) << "running from the moment the splash is created";
     EXPECT_EQ(timer->interval(), 1);
     auto* label3 = splash->findChild<QLabel*>("Label3");
-    EXPECT_EQ(label3->text(), ".orvat Poker 1.2");
+    EXPECT_EQ(label3->text(), QStringLiteral("%1 %2.%3")
+                                  .arg(QString::fromUtf8(version::ProductName))
+                                  .arg(version::Major)
+                                  .arg(version::Minor));
     EXPECT_EQ(label3->geometry().right() + 1, 210) << "right-aligned";
 
     // The order of what happens, and whether a table existed when the splash was drawn.
@@ -240,13 +234,13 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     });
     if (tickBeforeShow) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 2000));
-        QTest::qWait(20);
+        // The tick has run, and everything it queued: the table waits for the drawing.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(order.empty()) << "no table before the splash is drawn";
     }
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
-    // Any second tick would come within this wait.
-    QTest::qWait(20);
+    // The splash is gone, and its timer with it: there is no second tick to come.
     EXPECT_EQ(order, (std::vector<std::string>{"painted", "table shown"}))
         << "drawn before the table is built, and the timer fires once";
     ASSERT_EQ(tables.size(), 1u);
@@ -330,16 +324,10 @@ TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {
     MixingRandom random(1);
     FrozenClock clock;
     Deck deck;
-    Standart pictures;
-    RecordingSounds heard;
-    SoundSwitch sounds(heard);
-    PlayerSettings settings;
-    HandPlay play(deck, random, clock, sounds);
-    RecordKeeper records(path);
+    TableRig rig(random, clock, deck, path);
     DialogWatch dialogs;
     Form1* table = nullptr;
-    auto* splash =
-        new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
+    auto* splash = new StartingForm(rig.services, rig.play, rig.records);
     QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* shown) { table = shown; });
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.opened.empty(); }, 3000));
@@ -347,13 +335,14 @@ TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {
     EXPECT_TRUE(dialogs.opened[0].contains(QString::fromStdString(path)));
     EXPECT_TRUE(dialogs.opened[0].contains(QString::fromStdString(folder.file("record.bad-1"))))
         << dialogs.opened[0].toStdString();
-    QTest::qWait(50);
+    // The notice is queued when the table is drawn: all that is queued has run by now.
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.opened.size(), 1u);
     {
         const TableReturnResult none{};
-        StatisticsWindow statistics(records, &none);
+        StatisticsWindow statistics(rig.records, &none);
         statistics.show();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(dialogs.opened, (std::vector<QString>{dialogs.opened[0], "Statistics"}))
         << "told once: the statistics window, and no box over it";

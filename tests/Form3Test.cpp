@@ -140,7 +140,7 @@ TEST_F(Form3Test, OpeningTheListStopsTheSteppingForGood) {
     combo()->setCurrentIndex(7);  // the player's choice shows at once, and once
     expectShowing(7);
     EXPECT_EQ(showings(), std::vector<int>{7});
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(timer()->isActive()) << "nothing starts it again";
     expectShowing(7);
 }

@@ -25,6 +25,7 @@
 #include <random>
 #include <sstream>
 
+#include "TableRig.h"
 #include "TestDoubles.h"
 #include "UiHelpers.h"
 #include "art/ClickArea.h"
@@ -81,11 +82,8 @@ struct Events {
 // reads the record of all runs from the file the last run wrote.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : services{random, clock, deck, pictures, sounds, settings},
-          play{deck, random, clock, sounds},
-          records{(saves + "record.txt").toStdString()} {
-        play.setRecord(&records);
-        form = std::make_unique<Form1>(services, play, records);
+        : rig(random, clock, deck, (saves + "record.txt").toStdString()) {
+        form = rig.table();
         form->setSavePath(saves.toStdString());
         form->show();
         form->activateWindow();
@@ -94,13 +92,12 @@ struct Program {
         play.GameChanged = false;
         form.reset();
     }
-    Standart pictures{1.0};
-    RecordingSounds heard;
-    SoundSwitch sounds{heard};
-    PlayerSettings settings;  // in memory only
-    GameServices services;
-    HandPlay play;
-    RecordKeeper records;
+    TableRig rig;  // the settings in memory only
+    Standart& pictures = rig.pictures;
+    RecordingSounds& heard = rig.heard;
+    SoundSwitch& sounds = rig.sounds;
+    HandPlay& play = rig.play;
+    RecordKeeper& records = rig.records;
     std::unique_ptr<Form1> form;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -94,8 +95,10 @@ TEST(PayTablePageTest, APresetAndTheAceLowSwitchGiveThePublishedFigure) {
     const QString own = QString::number(double(gameTable().expected(kMultipliers)) * 100, 'f', 6);
     EXPECT_TRUE(window.reportText().contains("Long-run return with best play: " + own + " %"));
     EXPECT_EQ(window.table().rows, gameTable().rows);
-    // The 4000 table's work, no longer wanted, was stopped: it never shows up as known.
-    QTest::qWait(500);
+    // The 4000 table's work, no longer wanted, was stopped: once every analysis has ended, it
+    // is not among the figures known.
+    QSignalSpy ended(page, &PayTablePage::analysesEnded);
+    ASSERT_TRUE(ended.wait(60000));
     Multipliers fourThousand = nineSix;
     fourThousand[0] = 4000;
     EXPECT_EQ(page->figuresFor(fourThousand, StraightRule::AceLowToo), nullptr);
@@ -195,7 +198,8 @@ TEST(StatisticsWindowTest, ADamagedRecordFileIsToldOnceWithWhereItWent) {
                 << notice.toStdString();
             EXPECT_EQ(readBytes(folder.file("record.bad-1")), "orvat-poker record 1\nhands x\n");
         } else {
-            QTest::qWait(50);
+            // A notice is queued when the window shows: all that is queued has run by now.
+            QCoreApplication::processEvents();
             EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "told once";
         }
     }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "TableRig.h"
 #include "TestDoubles.h"
 #include "UiHelpers.h"
 #include "art/ClickArea.h"
@@ -28,8 +29,7 @@
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        play.setRecord(&records);
-        form = std::make_unique<Form1>(services, play, records);
+        form = rig.table();
         form->setSavePath((saveFolder.path() + "/").toStdString());
         form->show();
         form->activateWindow();
@@ -83,13 +83,15 @@ protected:
     MixingRandom random{2026};
     FrozenClock clock;
     Deck deck;
-    Standart pictures{1.0};
-    RecordingSounds heard;  // what got past the Sound item
-    SoundSwitch sounds{heard};
     // The ? menu's choices as a first run has them, kept beside the slots.
-    PlayerSettings settings{saveFolder.filePath("config/orvat-poker.conf").toStdString()};
-    GameServices services{random, clock, deck, pictures, sounds, settings};
-    HandPlay play{deck, random, clock, sounds};  // outlives the window, as in the program
-    RecordKeeper records{saveFolder.filePath("record.txt").toStdString()};
+    TableRig rig{random, clock, deck, saveFolder.filePath("record.txt").toStdString(),
+                 saveFolder.filePath("config/orvat-poker.conf").toStdString()};
+    Standart& pictures = rig.pictures;
+    RecordingSounds& heard = rig.heard;
+    SoundSwitch& sounds = rig.sounds;
+    PlayerSettings& settings = rig.settings;
+    GameServices& services = rig.services;
+    HandPlay& play = rig.play;
+    RecordKeeper& records = rig.records;
     std::unique_ptr<Form1> form;
 };
