@@ -18,7 +18,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_chec
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 FUZZ_TARGETS := profile save record
 
-.PHONY: all setup build run test test-release test-sanitizers fuzz fuzz-build bench install package clean
+.PHONY: all setup build run test test-release test-release-run test-sanitizers sanitizer-build \
+	sanitizer-run fuzz fuzz-build fuzz-target bench install package clean
 
 all: build
 
@@ -32,19 +33,32 @@ build: setup
 run: build
 	./$(BUILD)/orvat-poker
 
-# The Release suite, the sanitizer suite, then each fuzz target for a minute.
-test: test-release test-sanitizers
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+# The Release suite, the sanitizer suite, then each fuzz target for a minute; the time of each
+# stage is printed at the end.
+test: setup
+	@bash scripts/stages.sh "Release build=build" "Release tests=test-release-run" \
+		"sanitizer build=sanitizer-build" "sanitizer tests=sanitizer-run" \
+		"fuzz build=fuzz-build" \
+		$(foreach t,$(FUZZ_TARGETS),"fuzz_$(t)=fuzz-target FUZZ_TARGET=$(t) FUZZ_SECONDS=60")
 
 test-release: build
+	@$(MAKE) --no-print-directory test-release-run
+
+test-release-run:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-sanitizers: setup
+test-sanitizers: sanitizer-build
+	@$(MAKE) --no-print-directory sanitizer-run
+
+sanitizer-build: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVAT_BENCHMARKS=OFF -DORVAT_TIMEOUT_SCALE=5 \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
 		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
-	@# The build lists each program's tests by running it; leaks are counted in the real runs.
+	@# The tools the build runs (the sounds' and the icon's) are sanitizer programs too; their
+	@# leaks at exit are Qt's and theirs, not the game's.
 	@env $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+sanitizer-run:
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
 
@@ -59,17 +73,20 @@ fuzz-build: setup
 # kept; an input that fails is kept in $(FUZZ_BUILD)/findings and fails the run. Inputs may
 # pass the profile file limit, so the files just under and over it are tried too.
 fuzz: fuzz-build
-	@mkdir -p $(FUZZ_BUILD)/findings
 	@for t in $(FUZZ_TARGETS); do \
-		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
-		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		$(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=12288 -print_final_stats=1 \
-			-artifact_prefix=$(FUZZ_BUILD)/findings/ \
-			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t 2>$(FUZZ_BUILD)/fuzz_$$t.log \
-			|| { tail -n 40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
-		grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss' \
-			$(FUZZ_BUILD)/fuzz_$$t.log; \
+		$(MAKE) --no-print-directory fuzz-target FUZZ_TARGET=$$t || exit 1; \
 	done
+
+fuzz-target:
+	@mkdir -p $(FUZZ_BUILD)/findings $(FUZZ_BUILD)/corpus/$(FUZZ_TARGET)
+	@echo "== fuzz_$(FUZZ_TARGET) for $(FUZZ_SECONDS) s"
+	@$(FUZZ_BUILD)/fuzz_$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -max_len=12288 \
+		-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+		$(FUZZ_BUILD)/corpus/$(FUZZ_TARGET) tests/fuzz/corpus/$(FUZZ_TARGET) \
+		2>$(FUZZ_BUILD)/fuzz_$(FUZZ_TARGET).log \
+		|| { tail -n 40 $(FUZZ_BUILD)/fuzz_$(FUZZ_TARGET).log; exit 1; }
+	@grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss' \
+		$(FUZZ_BUILD)/fuzz_$(FUZZ_TARGET).log
 
 bench: build
 	@for b in bench_cards bench_table bench_record; do echo "== $$b"; $(BUILD)/bench/$$b; done
