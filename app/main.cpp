@@ -16,15 +16,16 @@
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
-#include "saves/RecordKeeper.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
 namespace {
 // One run of the game: the services, the play of a hand and its records live as long as it;
-// the windows show them, and go first. The record of all runs is kept in the player's data
-// folder, beside the Save folder of a system-wide install.
+// the windows show them, and go first. The record of all runs of each game is kept in the
+// player's data folder, beside the Save folder of a system-wide install; only the game played
+// has its record read.
 int runGame(QApplication& app) {
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
@@ -37,8 +38,9 @@ int runGame(QApplication& app) {
     SoundSwitch sounds(player);
     PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
     HandPlay play(deck, random, clock, sounds);
-    RecordKeeper records(playerFolders::data() + "/record.txt");
-    play.setRecord(&records);
+    GameRecords records(playerFolders::data() + "/record.txt");
+    play.useGame(settings.game());
+    play.setRecords(&records);
     traceStart("record read");
 
     auto* splash =

@@ -2,6 +2,7 @@
 #include "cards/Pravila.h"
 
 #include <QLabel>
+#include <stdexcept>
 
 #include "art/DesignFonts.h"
 #include "art/LabelFit.h"
@@ -14,37 +15,78 @@
 namespace {
 constexpr int kAmountsRightEdge = 2130;
 
-int rowTop(int row) { return 90 + 180 * row; }
+int rowTop(int row) { return 90 + Pravila::kRowTwips * row; }
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
 }  // namespace
 
 Pravila::Pravila(QWidget* parent) : QWidget(parent) {
-    setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
     setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
     setAccessibleName("Payout table");
 
-    for (int row = 0; row < kPayoutRows; ++row) {
-        Label1[row] = new QLabel(
-            QString::fromLatin1(kRowNames[row].data(), qsizetype(kRowNames[row].size())), this);
-        Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
-        Label1[row]->move(twips(60), twips(rowTop(row)));
-        Label2[row] = new QLabel(this);
-        Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
-        Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
-    new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
+    for (int row = 0; row < kPayoutRows; ++row) addRow(row);
+    Line1 = new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
     new LineControl(this, "Line2", 0, 0, 2175, 0, palette::kWhite);
-    new LineControl(this, "Line5", 0, 1800, 0, 0, palette::kWhite);
-    new LineControl(this, "Line3", 2160, 0, 2160, 1800, palette::kGrey);
-    new LineControl(this, "Line4", 0, 1800, 2175, 1800, palette::kGrey);
+    Line5 = new LineControl(this, "Line5", 0, 1800, 0, 0, palette::kWhite);
+    Line3 = new LineControl(this, "Line3", 2160, 0, 2160, 1800, palette::kGrey);
+    Line4 = new LineControl(this, "Line4", 0, 1800, 2175, 1800, palette::kGrey);
+    layOut();
+}
 
-    sWin(0);
+void Pravila::addRow(int row) {
+    Label1[row] = new QLabel(this);
+    Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
+    Label1[row]->move(twips(60), twips(rowTop(row)));
+    Label2[row] = new QLabel(this);
+    Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
+    Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+int Pravila::extraHeightTwips(const Game& game) {
+    return std::max(0, game.rowCount() - kPayoutRows) * kRowTwips;
+}
+
+void Pravila::setGame(const Game& game) {
+    if (&game == &amounts_.game()) return;
+    amounts_.setGame(game);
+    layOut();
+}
+
+void Pravila::layOut() {
+    const Game& game = amounts_.game();
+    const int extra = extraHeightTwips(game);
+    setFixedSize(twips(kWidthTwips), twips(kHeightTwips + extra));
+    Line1->place(1440, 120, 1440, 1695 + extra);
+    Line5->place(0, 1800 + extra, 0, 0);
+    Line3->place(2160, 0, 2160, 1800 + extra);
+    Line4->place(0, 1800 + extra, 2175, 1800 + extra);
+    for (int row = 0; row < kMaxRows; ++row) {
+        const bool shown = row < game.rowCount();
+        if (!shown) {
+            if (Label1[row]) Label1[row]->hide();
+            if (Label2[row]) Label2[row]->hide();
+            continue;
+        }
+        if (!Label1[row]) addRow(row);
+        const GameRow& name = game.rows[row];
+        Label1[row]->setText(text(name.tableName()));
+        // A name cut short for the table is read out and shown whole on a hover.
+        const QString whole = name.shortName.empty() ? QString() : text(name.name);
+        Label1[row]->setToolTip(whole);
+        Label1[row]->setAccessibleName(whole);
+        Label1[row]->adjustSize();
+        Label1[row]->show();
+        Label2[row]->show();
+    }
+    showHighlight();
     showAmounts();
-    for (QLabel* name : Label1) name->adjustSize();
 }
 
 void Pravila::showAmounts() {
-    for (int row = 0; row < kPayoutRows; ++row) {
+    for (int row = 0; row < amounts_.rowCount(); ++row) {
         QLabel* amount = Label2[row];
         amount->setText(QString::fromStdString(amounts_.amountText(row)));
         amount->move(amount->x(), twips(rowTop(row)));
@@ -55,14 +97,14 @@ void Pravila::showAmounts() {
 
 void Pravila::describeWin() {
     // The reader announces the red row as the description changes.
-    const PayoutRow row = amounts_.highlightedRow();
-    if (row == PayoutRow::NoWin) {
+    const int row = amounts_.highlighted();
+    if (row < 0) {
         setAccessibleDescription({});
         return;
     }
-    const QString amount = Label2[rowIndex(row)]->text();
+    const QString amount = Label2[row]->text();
     setAccessibleDescription(QStringLiteral("Win: %1, %2 %3")
-                                 .arg(Label1[rowIndex(row)]->text(), amount,
+                                 .arg(text(amounts_.game().rows[row].name), amount,
                                       amount == QLatin1String("1") ? "coin" : "coins"));
 }
 
@@ -73,15 +115,21 @@ void Pravila::Cost(double New_Cost) {
 
 void Pravila::sWin(std::uint8_t iIndex) {
     amounts_.sWin(iIndex);
-    for (int row = 0; row < kPayoutRows; ++row) {
-        const QColor colour =
-            bgr(rowAt(row) == amounts_.highlightedRow() ? palette::kRed : palette::kLightGrey);
-        setTextColour(Label1[row], colour);
-        setTextColour(Label2[row], colour);
-    }
+    showHighlight();
     describeWin();
 }
 
+void Pravila::showHighlight() {
+    for (int row = 0; row < amounts_.rowCount(); ++row) {
+        const QColor colour =
+            bgr(row == amounts_.highlighted() ? palette::kRed : palette::kLightGrey);
+        setTextColour(Label1[row], colour);
+        setTextColour(Label2[row], colour);
+    }
+}
+
 double Pravila::sYourWin(std::uint8_t iWins) const {
-    return numberOr0(Label2.at(iWins)->text().toStdString());
+    if (iWins >= amounts_.rowCount()) throw std::out_of_range("no such payout row");
+    if (amounts_.game().id != GameId::Table) return amounts_.sYourWin(iWins);
+    return numberOr0(Label2[iWins]->text().toStdString());
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cards/Games.h"
 #include "saves/FolderLock.h"
 #include "saves/RecordFile.h"
 
@@ -24,7 +25,10 @@ std::string asideName(const std::string& path) {
 }
 }  // namespace
 
-RecordKeeper::RecordKeeper(std::string path) : path_(std::move(path)) {
+RecordKeeper::RecordKeeper(std::string path) : RecordKeeper(std::move(path), Games::table()) {}
+
+RecordKeeper::RecordKeeper(std::string path, const Game& game)
+    : path_(std::move(path)), game_(game), run_(game), kept_(game) {
     if (path_.empty()) return;
     const FolderLock lock(path_);
     kept_ = current();
@@ -88,7 +92,7 @@ void RecordKeeper::reset() {
             inPlay.push_back(step);
         }
     }
-    kept_ = PlayRecord();
+    kept_ = PlayRecord(game_);
     for (const Step& step : inPlay) replay(kept_, step);
     unwritten_ = std::move(inPlay);
     if (path_.empty() || !writable_) return;
@@ -116,10 +120,10 @@ bool RecordKeeper::setAside(const std::string& problem) {
 }
 
 PlayRecord RecordKeeper::current() {
-    RecordRead read = readRecordFile(path_);
+    RecordRead read = readRecordFile(path_, game_);
     if (read.status == RecordRead::Status::Read) return std::move(*read.record);
     if (read.status == RecordRead::Status::Refused) setAside(read.problem);
-    return PlayRecord();
+    return PlayRecord(game_);
 }
 
 void RecordKeeper::write() {

@@ -8,6 +8,8 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
+#include "cards/GameGuide.h"
+#include "cards/GameTitle.h"
 #include "cards/PlayRecord.h"
 #include "cards/TableReturn.h"
 #include "side/BalanceChart.h"
@@ -68,11 +70,13 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
     const std::int64_t hands = r.handsPlayed();
     QString html = "<style>td, th { padding: 1px 6px; } h3 { margin: 8px 0 2px 0; }</style>";
 
+    const Game& game = r.game();
+    const std::vector<int> multipliers = game.fullPay();
     html += "<h3>This pay table with best play</h3>";
     if (!table) {
         html += "<p>Working out every deal...</p>";
     } else {
-        const double best = double(table->expected(kMultipliers));
+        const double best = double(table->expected(multipliers));
         html += QStringLiteral(
                     "<p>Long-run return with best play: %1 of the bet (%2 coins per "
                     "coin).</p>")
@@ -80,11 +84,11 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
         html += "<table>" + row({"Final hand", "Pays", "Probability", "Expected", "Won"}, "th");
         std::int64_t noWins = hands;
         for (std::int64_t w : r.wins()) noWins -= w;
-        for (int i = 0; i <= kPayoutRows; ++i) {
-            const bool win = i < kPayoutRows;
+        for (int i = 0; i <= game.rowCount(); ++i) {
+            const bool win = i < game.rowCount();
             const double p = table->probability(i);
-            html += row({win ? QString::fromUtf8(kRowNames[i]) : QString("No win"),
-                         win ? QString::number(kMultipliers[i]) : QString("0"), number(p, 10),
+            html += row({win ? rowName(game, i) : QString("No win"),
+                         win ? QString::number(multipliers[i]) : QString("0"), number(p, 10),
                          number(p * hands, 2), QString::number(win ? r.wins()[i] : noWins)});
         }
         html += "</table>";
@@ -95,6 +99,8 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
         "average it returns 14/13 of it, " +
         number(14.0 / 13, 8) + " coins per coin (" + percent(1.0 / 13, 4) +
         " more than taking the coins).</p>";
+    if (game.deckSize > kCardCount)
+        html += "<p>" + QString::fromUtf8(doubleUpRule().data()) + "</p>";
 
     html += "<h3>" + heading.toHtmlEscaped() + "</h3>";
     if (!note.isEmpty()) html += "<p>" + note.toHtmlEscaped() + "</p>";

@@ -3,11 +3,15 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "Version.h"
 #include "art/AppIcon.h"
@@ -19,6 +23,7 @@
 #include "art/ProductName.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "art/WindowSystem.h"
 #include "cards/CardCode.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
@@ -26,6 +31,7 @@
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/BetBox.h"
@@ -54,7 +60,7 @@ int holdPositionOfKey(const QKeyEvent* event) {
 
 }  // namespace
 
-Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records, QWidget* parent)
+Form1::Form1(const GameServices& services, HandPlay& play, GameRecords& records, QWidget* parent)
     : QMainWindow(parent), services_(services), play_(play), records_(records) {
     setObjectName("Form1");
     setWindowTitle(productName());
@@ -75,6 +81,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
     createMenus();
     menuBar()->setAccessibleName("Menu bar");
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
+    layOutFor(play_.game());
     showBalance(play_.balance());
     showBet(play_.bet());
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
@@ -94,6 +101,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
     for (ImageBox* card : imgCard) card->setPicture(back);
     CardJacket[kStackBacks]->setPicture(back);
     createStack();
+    // The game the player played last, unless the play is in a hand of another.
+    play_.useGame(services_.settings.game());
     sMix();  // the play starts waiting for a deal
 
     adjustSize();
@@ -103,7 +112,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
 
 Form1::~Form1() { play_.detach(); }
 
-const PlayRecord& Form1::record() const { return records_.thisRun(); }
+const PlayRecord& Form1::record() const { return records_.of(play_.game()).thisRun(); }
 
 void Form1::createControls() {
     QWidget* client = centralWidget();
@@ -188,6 +197,67 @@ void Form1::createStack() {
         CardJacket[i]->hide();
         CardJacket[i]->stackUnder(CardJacket[i + 1]);
     }
+    // The back a deck of 53 cards has more, in front of the others: the first to go.
+    ImageBox* front = CardJacket[kMostStackBacks] =
+        new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(kMostStackBacks),
+                     CardJacket[kStackBacks]->geometry().translated(twips(60), twips(15)));
+    front->setPicture(CardJacket[kStackBacks]->picture());
+    front->setAccessibleName(CardJacket[kStackBacks]->accessibleName());
+    front->hide();
+}
+
+void Form1::layOutFor(const Game& game) {
+    const int extra = Pravila::extraHeightTwips(game);
+    if (extra == extraHeightTwips_) return;
+    extraHeightTwips_ = extra;
+    // Everything under the payout table moves down by what the table grew.
+    for (int i = 0; i < kHandSize; ++i) {
+        imgCard[i]->move(twips(360 + 1620 * i), twips(2640 + extra));
+        ucButton1[i]->move(twips(240 + 1620 * i), twips(4200 + extra));
+    }
+    ucDeal1->move(twips(240), twips(4800 + extra));
+    centralWidget()->setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + extra));
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    setFixedSize(sizeHint());
+    keepOnScreen();
+}
+
+void Form1::keepOnScreen() {
+    // A taller window that would reach past the foot of the screen moves up; the compositor
+    // places the windows under Wayland.
+    if (!isVisible() || onWayland()) return;
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int overflow = geometry().bottom() + frame.bottom() - room.bottom();
+    if (overflow > 0) move(x(), std::max(room.top(), y() - overflow));
+}
+
+void Form1::showGame(const Game& game) {
+    layOutFor(game);
+    for (int k = kStackBacks + 1; k <= kMostStackBacks; ++k) {
+        if (k > stackBacks(game.deckSize)) CardJacket[k]->hide();
+    }
+    Mnu_Games[static_cast<int>(game.id)]->setChecked(true);
+    // The player's choice, for the next run; a game loaded from a slot is a choice too.
+    if (&services_.settings.game() != &game) settingsWritten(services_.settings.setGame(game));
+}
+
+void Form1::setBusy(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void Form1::chooseGame(const Game& game) {
+    // The menu is only open between hands; a choice that comes anyway changes nothing.
+    if (!play_.changeGame(game)) Mnu_Games[static_cast<int>(play_.game().id)]->setChecked(true);
 }
 
 void Form1::sMix() { play_.sMix(); }
@@ -201,8 +271,10 @@ void Form1::dealClicked() {
 }
 
 void Form1::describeCard(int position) {
-    imgCard[position]->setAccessibleName(QString::fromStdString(cardAccessibleName(
-        shownCodes_[position], ucButton1[position] && ucButton1[position]->Holded())));
+    const int code = shownCodes_[position];
+    imgCard[position]->setAccessibleName(QString::fromStdString(
+        cardAccessibleName(code, ucButton1[position] && ucButton1[position]->Holded(),
+                           code != 0 && play_.game().isWild(CardCode(code)))));
 }
 
 void Form1::Timer1_Timer() {
@@ -253,7 +325,8 @@ void Form1::setHolded(int position, bool held) {
 }
 
 void Form1::showFace(int position, CardCode code) {
-    imgCard[position]->setPicture(services_.pictures.Card(code));
+    imgCard[position]->setPicture(play_.game().isWild(code) ? services_.pictures.WildCard(code)
+                                                            : services_.pictures.Card(code));
     shownCodes_[position] = code;
     describeCard(position);
 }
@@ -273,6 +346,8 @@ void Form1::focusDeal() { ucDeal1->setFocus(); }
 void Form1::setLoadSaveEnabled(bool enabled) {
     Mnu_Load->setEnabled(enabled);
     Mnu_Save->setEnabled(enabled);
+    // The game changes only between hands, as a game is loaded.
+    for (QAction* item : Mnu_Games) item->setEnabled(enabled);
 }
 
 void Form1::startPause() {
@@ -282,7 +357,7 @@ void Form1::startPause() {
 }
 
 void Form1::tellRecordNotice() {
-    const std::string notice = records_.takeNotice();
+    const std::string notice = records_.of(play_.game()).takeNotice();
     if (!notice.empty()) tellLater(QString::fromLocal8Bit(notice));
 }
 

@@ -7,7 +7,7 @@
 
 class Form1;
 class HandPlay;
-class RecordKeeper;
+class GameRecords;
 class QLabel;
 class QTimer;
 
@@ -18,7 +18,7 @@ class StartingForm : public QWidget {
     Q_OBJECT
 public:
     // The card table it brings up shows this play of a hand and, in its statistics, these records.
-    StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
+    StartingForm(const GameServices& services, HandPlay& play, GameRecords& records,
                  QWidget* parent = nullptr);
 
 signals:
@@ -39,7 +39,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    RecordKeeper& records_;
+    GameRecords& records_;
     Form1* table_ = nullptr;
     bool drawn_ = false;       // the splash has been drawn once
     bool tableDue_ = false;    // the timer ticked before that

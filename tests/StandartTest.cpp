@@ -75,8 +75,9 @@ TEST(Standart, FacesCarryTheirCardNames) {
     EXPECT_EQ(store.Card(13).name, QString::fromUtf8("Туз червей"));
     EXPECT_EQ(store.Card(14).name, QString::fromUtf8("Двойка бубей"));
     EXPECT_EQ(store.Card(52).name, QString::fromUtf8("Туз пик"));
+    EXPECT_EQ(store.Card(53).name, QString::fromUtf8("Джокер"));
     EXPECT_THROW(store.Card(0), std::out_of_range);
-    EXPECT_THROW(store.Card(53), std::out_of_range);
+    EXPECT_THROW(store.Card(54), std::out_of_range);
     EXPECT_THROW(store.Jacket(5), std::out_of_range);
 }
 
