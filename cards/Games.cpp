@@ -27,7 +27,7 @@ constexpr GameRow kDoubleDoubleBonusRows[] = {
     {"Royal flush", 800},
     {"Straight flush", 50},
     {"Four aces with a 2, 3 or 4", 400, "Four aces + 2-4"},
-    {"Four 2s-4s with an A, 2, 3 or 4", 160, "Four 2s-4s + A-4"},
+    {"Four 2s-4s with an A, 2, 3 or 4", 160, "Four 2-4s + A-4"},
     {"Four aces", 160},
     {"Four 2s-4s", 80},
     {"Four 5s-Ks", 50},
