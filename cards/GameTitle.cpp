@@ -13,3 +13,8 @@ QString rowName(const Game& game, int row) {
     const std::string_view name = game.rows[row].name;
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
+
+QString shortRowName(const Game& game, int row) {
+    const std::string_view name = game.rows[row].tableName();
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}

@@ -10,3 +10,5 @@ struct Game;
 QString gameTitle(const Game& game);
 // A row of a game's pay table by its whole name.
 QString rowName(const Game& game, int row);
+// The same as the payout table on the card table shows it, shortened where it is long.
+QString shortRowName(const Game& game, int row);

@@ -93,12 +93,17 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     for (int r = 0; r < game.rowCount(); ++r) {
         QSpinBox* spin = spins_.emplace_back(new QSpinBox(this));
         spin->setObjectName(QStringLiteral("multiplier(%1)").arg(r));
-        const QString name = rowName(game, r);
-        spin->setAccessibleName(name + " pays");
+        // The names as the card table shows them, so the figures keep their room; a name cut
+        // short there is read out whole.
+        const QString name = shortRowName(game, r);
+        spin->setAccessibleName(rowName(game, r) + " pays");
         spin->setRange(0, 1000000);
         spin->setValue(full[r]);
         darkBox(spin);
         form->addRow(name, spin);
+        if (name != rowName(game, r)) {
+            form->labelForField(spin)->setToolTip(rowName(game, r));
+        }
         connect(spin, &QSpinBox::valueChanged, this, &PayTablePage::choiceChanged);
         spin->installEventFilter(this);
     }
@@ -287,7 +292,7 @@ void PayTablePage::showFigures() {
         html += QStringLiteral(
                     "<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
                     "<td align=\"right\">%4</td></tr>")
-                    .arg(win ? rowName(game_, r) : QString("No win"))
+                    .arg(win ? shortRowName(game_, r) : QString("No win"))
                     .arg(win ? m[r] : 0)
                     .arg(p, 0, 'f', 10)
                     .arg(p * (win ? m[r] : 0), 0, 'f', 10);
