@@ -47,6 +47,9 @@ struct Game {
     int rowCount() const { return int(rows.size()); }
     int rowOf(const Hand& hand) const { return evaluate(hand); }
     bool isWild(CardCode code) const;
+    // A wild card that looks like any other, so the table marks it and a screen reader says
+    // it: the Twos of Deuces Wild. The joker's own face says what it is.
+    bool marksWild(CardCode code) const { return code != kJoker && isWild(code); }
     bool bigWin(int row) const { return row < bigWinRows; }
     // The usual multipliers, in row order.
     std::vector<int> fullPay() const;

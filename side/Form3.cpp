@@ -131,7 +131,7 @@ void Form3::ShowExample(int index) {
     fitRight(Label1, twips(kLabelRightEdge));
     for (int i = 0; i < 5; ++i) {
         const CardCode code = example.cards[i];
-        const bool wild = game_.isWild(code);
+        const bool wild = game_.marksWild(code);
         imgCard[i]->setPicture(wild ? pictures_.WildCard(code) : pictures_.Card(code));
         imgCard[i]->setAccessibleName(
             QString::fromStdString(cardAccessibleName(code, false, wild)));

@@ -274,7 +274,7 @@ void Form1::describeCard(int position) {
     const int code = shownCodes_[position];
     imgCard[position]->setAccessibleName(QString::fromStdString(
         cardAccessibleName(code, ucButton1[position] && ucButton1[position]->Holded(),
-                           code != 0 && play_.game().isWild(CardCode(code)))));
+                           code != 0 && play_.game().marksWild(CardCode(code)))));
 }
 
 void Form1::Timer1_Timer() {
@@ -325,8 +325,8 @@ void Form1::setHolded(int position, bool held) {
 }
 
 void Form1::showFace(int position, CardCode code) {
-    imgCard[position]->setPicture(play_.game().isWild(code) ? services_.pictures.WildCard(code)
-                                                            : services_.pictures.Card(code));
+    imgCard[position]->setPicture(play_.game().marksWild(code) ? services_.pictures.WildCard(code)
+                                                               : services_.pictures.Card(code));
     shownCodes_[position] = code;
     describeCard(position);
 }

@@ -169,6 +169,26 @@ TEST(GameGuide, EachRowHasAHandThatMakesItLowestFirst) {
     EXPECT_GE(wildIn(game(GameId::Joker)), 5);
 }
 
+// The Twos of Deuces Wild look like any Two, so the table marks them; the joker's face says
+// what it is.
+TEST(WildCards, OnlyTheWildTwosAreMarked) {
+    struct Case {
+        GameId game;
+        const char* card;
+        bool wild, marked;
+    };
+    for (const Case c : {Case{GameId::DeucesWild, "2s", true, true},
+                         {GameId::DeucesWild, "3s", false, false},
+                         {GameId::Joker, "Jk", true, false},
+                         {GameId::Joker, "2s", false, false},
+                         {GameId::Table, "2s", false, false}}) {
+        SCOPED_TRACE(std::string(game(c.game).key) + " " + c.card);
+        const CardCode code = CardCode(codes(c.card).at(0));
+        EXPECT_EQ(game(c.game).isWild(code), c.wild);
+        EXPECT_EQ(game(c.game).marksWild(code), c.marked);
+    }
+}
+
 TEST(PayTablePresets, EachGameOffersItsCommonTables) {
     EXPECT_TRUE(payTablePresets(game(GameId::Table)).empty());
     for (const Game& g : Games::all()) {

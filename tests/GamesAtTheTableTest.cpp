@@ -117,7 +117,7 @@ TEST_F(GamesAtTheTableTest, EachGamePaysByItsOwnRowsFromAScriptedDeck) {
         const CardsRead dealt = readCards(c.cards, game.deckSize);
         for (int i = 0; i < 5; ++i) {
             const CardCode code = dealt.cards[i];
-            const bool wild = game.isWild(code);
+            const bool wild = game.marksWild(code);
             const Picture& face = wild ? pictures.WildCard(code) : pictures.Card(code);
             EXPECT_EQ(card(i)->picture().pixmap.cacheKey(), face.pixmap.cacheKey()) << i;
             EXPECT_EQ(card(i)->accessibleName().toStdString(),

@@ -252,10 +252,10 @@ protected:
         const Game& game = play().game();
         for (int code = 1; code <= game.deckSize; ++code) {
             if (shown.name.toStdString() != cardName(code)) continue;
-            // A wild card shows marked as wild, and every other card plain.
+            // A Two of Deuces Wild shows marked as wild, and every other card plain.
             Standart& pictures = program->pictures;
             const Picture& face =
-                game.isWild(CardCode(code)) ? pictures.WildCard(code) : pictures.Card(code);
+                game.marksWild(CardCode(code)) ? pictures.WildCard(code) : pictures.Card(code);
             return shown.pixmap.cacheKey() == face.pixmap.cacheKey() ? CardCode(code) : 0;
         }
         return 0;
