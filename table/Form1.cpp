@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/Form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -208,6 +209,9 @@ void Form1::describeCard(int position) {
 void Form1::Timer1_Timer() {
     Timer1->stop();
     play_.pauseEnded();
+    // A hand's record that could not be written is told once the hand is over, so the box
+    // never hides the final hand.
+    tellRecordNotice();
 }
 
 bool Form1::previewKey(QKeyEvent* event) {
@@ -220,6 +224,14 @@ bool Form1::previewKey(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    // While a window of the game waits for the player (the double-up game, a question) the
+    // table takes no input, its close included. Under X the toolkit holds such a close back;
+    // a Wayland compositor sends it all the same, and it would end the game under the window,
+    // a win in the double-up game unpaid.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        event->ignore();
+        return;
+    }
     // Closing the window is leaving the bet box too: a bet being typed is validated first.
     // The box keeps the window's focus while another window is active (a close from the task
     // bar), so ask the window, not the keyboard.
@@ -275,11 +287,7 @@ void Form1::setLoadSaveEnabled(bool enabled) {
     Mnu_Save->setEnabled(enabled);
 }
 
-void Form1::startPause() {
-    Timer1->start(HandPlay::kPauseMs);
-    // The hand is in the record now, or the write failed.
-    tellRecordNotice();
-}
+void Form1::startPause() { Timer1->start(HandPlay::kPauseMs); }
 
 void Form1::tellRecordNotice() {
     const std::string notice = records_.takeNotice();
