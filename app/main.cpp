@@ -35,14 +35,20 @@ int runGame(QApplication& app) {
     // sounds on.
     CanberraSounds player(soundFolder(playerFolders::program()));
     SoundSwitch sounds(player);
-    PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
+    // The settings and the record of all runs are read once the table is drawn: it shows
+    // neither.
+    PlayerSettings settings;
     HandPlay play(deck, random, clock, sounds);
-    RecordKeeper records(playerFolders::data() + "/record.txt");
+    RecordKeeper records;
     play.setRecord(&records);
-    traceStart("record read");
+    traceStart("services made");
 
     auto* splash =
         new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
+    splash->readAfterTableDrawn([&settings, &records] {
+        settings.read(playerFolders::config() + "/" + PlayerSettings::kFileName);
+        records.keepIn(playerFolders::data() + "/record.txt");
+    });
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

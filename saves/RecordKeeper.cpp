@@ -24,7 +24,10 @@ std::string asideName(const std::string& path) {
 }
 }  // namespace
 
-RecordKeeper::RecordKeeper(std::string path) : path_(std::move(path)) {
+RecordKeeper::RecordKeeper(std::string path) { keepIn(std::move(path)); }
+
+void RecordKeeper::keepIn(std::string path) {
+    path_ = std::move(path);
     if (path_.empty()) return;
     const FolderLock lock(path_);
     kept_ = current();

@@ -19,6 +19,9 @@ class RecordKeeper : public HandRecorder {
 public:
     // The record kept in path, or a fresh one; an empty path keeps it in memory only.
     explicit RecordKeeper(std::string path = {});
+    // Keeps the record of all runs in path from now on: reads what the file holds, or sets a
+    // damaged one aside. Before any hand is played.
+    void keepIn(std::string path);
     ~RecordKeeper() override;
     RecordKeeper(const RecordKeeper&) = delete;
     RecordKeeper& operator=(const RecordKeeper&) = delete;

@@ -53,6 +53,8 @@ public:
     // What the record of all runs has to tell the player (a file set aside, a write that
     // failed), over the table, once it is free.
     void tellRecordNotice();
+    // The ? menu's items as the player's settings have them, and what they switch.
+    void takeUpSettings();
 
 signals:
     // The player refused a new game after losing every coin: the program ends at once.

@@ -66,13 +66,7 @@ void Form1::createMenus() {
     connect(Mnu_Hint, &QAction::triggered, this, &Form1::openHint);
     connect(Mnu_Statistics, &QAction::triggered, this, &Form1::openStatistics);
 
-    // As the player left them last time; the tables the warning needs are built once the
-    // table is up, not now.
-    PlayerSettings& settings = services_.settings;
-    Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
-    play_.setDrawWarning(Mnu_Warn->isChecked());
-    Mnu_Sound->setChecked(settings.sound());
-    services_.sounds.setOn(Mnu_Sound->isChecked());
+    takeUpSettings();
     connect(Mnu_Warn, &QAction::toggled, this, [this](bool on) {
         settingsWritten(services_.settings.setWarnBeforeCostlyDraw(on));
         play_.setDrawWarning(on);
@@ -82,6 +76,19 @@ void Form1::createMenus() {
         settingsWritten(services_.settings.setSound(on));
         services_.sounds.setOn(on);
     });
+}
+
+void Form1::takeUpSettings() {
+    // As the player left them last time; the tables the warning needs are built once the
+    // table is up, not now. Taking them up writes nothing.
+    const PlayerSettings& settings = services_.settings;
+    {
+        const QSignalBlocker quietWarn(Mnu_Warn), quietSound(Mnu_Sound);
+        Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
+        Mnu_Sound->setChecked(settings.sound());
+    }
+    play_.setDrawWarning(Mnu_Warn->isChecked());
+    services_.sounds.setOn(Mnu_Sound->isChecked());
 }
 
 void Form1::openRules() {
