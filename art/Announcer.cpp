@@ -49,7 +49,8 @@ void sayNow(QWidget* window, const QString& text) {
     // In the window at the bottom, under the dialogs: screen readers say a dialog's name and
     // labels before a notification in it.
     while (window->parentWidget()) window = window->parentWidget()->window();
-    auto* notice = window->findChild<SpokenNotice*>(kNoticeName, Qt::FindDirectChildrenOnly);
+    // Found by name: a class without Q_OBJECT cannot be looked for by class.
+    QWidget* notice = window->findChild<QWidget*>(kNoticeName, Qt::FindDirectChildrenOnly);
     if (!notice) notice = new SpokenNotice(window);
     notice->hide();
     notice->setAccessibleName(text);
@@ -67,11 +68,13 @@ void say(QWidget* window, const QString& text) {
     emit Announcer::instance().said(text);
 }
 
+constexpr const char* kWaitingName = "waitingAnnouncement";
+
 // Keeps what a window is to say until it has the keyboard.
 class Waiting : public QObject {
 public:
     Waiting(QWidget* window, const QString& text) : QObject(window), text_(text) {
-        setObjectName("waitingAnnouncement");
+        setObjectName(kWaitingName);
         window->installEventFilter(this);
     }
     void add(const QString& text) { text_ += ' ' + text; }
@@ -105,9 +108,9 @@ Announcer::Announcer(QObject* parent) : QObject(parent) {}
 
 void Announcer::announce(QWidget* from, const QString& text) {
     QWidget* window = from->window();
-    auto* waiting = window->findChild<Waiting*>("waitingAnnouncement", Qt::FindDirectChildrenOnly);
+    QObject* waiting = window->findChild<QObject*>(kWaitingName, Qt::FindDirectChildrenOnly);
     if (waiting) {
-        waiting->add(text);
+        static_cast<Waiting*>(waiting)->add(text);
     } else if (window->isActiveWindow()) {
         say(window, text);
     } else {
