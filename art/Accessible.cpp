@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "art/AccessibleMenu.h"
 #include "art/AccessibleMenuItem.h"
 #include "art/BackStack.h"
 #include "art/BevelButton.h"
@@ -84,8 +85,8 @@ QMenu* menuOf(const QAction* action) {
 QAccessibleInterface* gameControls(const QString&, QObject* object) {
     if (auto* button = qobject_cast<BevelButton*>(object)) return new AccessibleBevelButton(button);
     if (auto* stack = qobject_cast<BackStack*>(object)) return new AccessibleBackStack(stack);
-    if (auto* action = qobject_cast<QAction*>(object);
-        action && AccessibleMenuItem::wanted(action)) {
+    if (auto* menu = qobject_cast<QMenu*>(object)) return new AccessibleMenu(menu);
+    if (auto* action = qobject_cast<QAction*>(object)) {
         if (QMenu* menu = menuOf(action)) return new AccessibleMenuItem(menu, action);
     }
     if (auto* picture = qobject_cast<ImageBox*>(object)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/AccessibleMenuItem.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 
@@ -20,11 +21,6 @@ QString spokenCaption(const QString& text) {
 AccessibleMenuItem::AccessibleMenuItem(QMenu* menu, QAction* action)
     : menu_(menu), action_(action) {}
 
-bool AccessibleMenuItem::wanted(const QAction* action) {
-    return !action->isSeparator() && !action->menu() &&
-           (action->isCheckable() || action->text().contains(QLatin1Char('\t')));
-}
-
 bool AccessibleMenuItem::isValid() const { return menu_ && action_; }
 
 QObject* AccessibleMenuItem::object() const { return action_; }
@@ -33,6 +29,17 @@ QWindow* AccessibleMenuItem::window() const { return menu_ ? menu_->windowHandle
 
 QAccessibleInterface* AccessibleMenuItem::parent() const {
     return QAccessible::queryAccessibleInterface(menu_);
+}
+
+int AccessibleMenuItem::childCount() const { return action_ && action_->menu() ? 1 : 0; }
+
+QAccessibleInterface* AccessibleMenuItem::child(int index) const {
+    return index == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu())
+                                      : nullptr;
+}
+
+int AccessibleMenuItem::indexOfChild(const QAccessibleInterface* child) const {
+    return child && childCount() && child->object() == action_->menu() ? 0 : -1;
 }
 
 QString AccessibleMenuItem::text(QAccessible::Text t) const {
@@ -59,6 +66,7 @@ QRect AccessibleMenuItem::rect() const {
 }
 
 QAccessible::Role AccessibleMenuItem::role() const {
+    if (action_ && action_->isSeparator()) return QAccessible::Separator;
     return action_ && action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
 }
 
@@ -69,9 +77,10 @@ QAccessible::State AccessibleMenuItem::state() const {
         return s;
     }
     s.invisible = !menu_->isVisible() || !action_->isVisible();
-    s.focusable = true;
+    s.focusable = !action_->isSeparator();
     s.focused = menu_->activeAction() == action_;
-    s.disabled = !action_->isEnabled();
+    s.disabled = !action_->isEnabled() || action_->isSeparator();
+    s.hasPopup = action_->menu() != nullptr;
     s.checkable = action_->isCheckable();
     s.checked = action_->isChecked();
     return s;
@@ -83,13 +92,19 @@ void* AccessibleMenuItem::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QStringList AccessibleMenuItem::actionNames() const {
-    if (!action_ || !action_->isEnabled()) return {};
+    if (!action_ || !action_->isEnabled() || action_->isSeparator()) return {};
+    if (action_->menu()) return {showMenuAction()};
     return action_->isCheckable() ? QStringList{toggleAction(), pressAction()}
                                   : QStringList{pressAction()};
 }
 
 void AccessibleMenuItem::doAction(const QString& actionName) {
-    if (!action_ || !action_->isEnabled() || !actionNames().contains(actionName)) return;
+    if (!action_ || !actionNames().contains(actionName)) return;
+    if (actionName == showMenuAction()) {
+        menu_->setActiveAction(action_);
+        action_->menu()->popup(menu_->mapToGlobal(menu_->actionGeometry(action_).topRight()));
+        return;
+    }
     // As a click on the item: the menu closes and the command runs.
     if (menu_) menu_->close();
     action_->trigger();

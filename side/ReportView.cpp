@@ -138,7 +138,14 @@ QTableWidget* ReportView::addTable(const QString& name, const QStringList& heade
     }
     if (headerShown) header->setFixedHeight(line);
     table->setFixedSize(width, line * table->rowCount() + (headerShown ? line : 0));
+    // The keyboard goes from the report into its tables, in their order down the page, as
+    // they come after the rest of the window.
+    QWidget* before = this;
+    for (QWidget* part : parts_) {
+        if (qobject_cast<QTableWidget*>(part)) before = part;
+    }
     add(table, kTableIndent);
+    setTabOrder(before, table);
     return table;
 }
 

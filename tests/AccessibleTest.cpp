@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <functional>
 
 #include "TableFixture.h"
 #include "art/Announcer.h"
@@ -294,6 +295,28 @@ TEST_F(AccessibleTest, MenuItemsAreNamedWithoutTheirKeysAndTicksAreCheckBoxes) {
     EXPECT_TRUE(warnItem->state().checked);
     warn->setChecked(false);
     EXPECT_FALSE(warnItem->state().checked);
+}
+
+// A screen reader takes an object whose parent does not list it for one that is gone.
+TEST_F(AccessibleTest, EveryObjectTheReaderReachesIsListedByItsParent) {
+    int reached = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            ASSERT_NE(child, nullptr) << i;
+            ++reached;
+            const QObject* object = child->object();
+            SCOPED_TRACE(object ? object->objectName().toStdString() + " " +
+                                      child->text(QAccessible::Name).toStdString()
+                                : "?");
+            EXPECT_EQ(parent->indexOfChild(child), i);
+            ASSERT_NE(child->parent(), nullptr);
+            EXPECT_EQ(child->parent()->object(), parent->object());
+            walk(child);
+        }
+    };
+    walk(readerOf(form.get()));
+    EXPECT_GT(reached, 45) << "the table, its menus and their items";
 }
 
 TEST_F(AccessibleTest, AHandPlayedByKeysIsToldAndTheFocusStaysWhereThePlayerLeftIt) {

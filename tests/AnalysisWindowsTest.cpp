@@ -79,6 +79,8 @@ TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
             QAccessibleTableInterface* cells =
                 QAccessible::queryAccessibleInterface(list)->tableInterface();
             ASSERT_NE(cells, nullptr);
+            // The list's rows are there for the reader once the list has laid them out.
+            ASSERT_TRUE(QTest::qWaitFor([cells] { return cells->cellAt(31, 0) != nullptr; }, 2000));
             EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name),
                       "Jack of hearts, Jack of diamonds, held, 3 drawn, best");
             int heldNow = 0;

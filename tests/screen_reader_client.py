@@ -41,12 +41,13 @@ def on_event(event):
         source = event.source
         role = source.get_role_name() if source else ""
         name = source.get_name() if source else ""
+        notification = source is not None and source.get_role() == Atspi.Role.NOTIFICATION
     except GLib.Error:
         return  # an object already gone
     kind = event.type
     if kind.startswith("object:state-changed:showing"):
         # Qt before 6.8: a notification that shows says its name.
-        if role != "notification" or not event.detail1:
+        if not notification or not event.detail1:
             return
         kind, detail = "said", name
     elif kind.startswith("object:announcement"):
@@ -93,12 +94,18 @@ def game():
     return None
 
 
+# The roles by their numbers: their names change between releases of the bus ("push button"
+# became "button").
+ROLES = {"push button": Atspi.Role.PUSH_BUTTON, "check box": Atspi.Role.CHECK_BOX,
+         "label": Atspi.Role.LABEL, "image": Atspi.Role.IMAGE, "frame": Atspi.Role.FRAME}
+
+
 def find(root, role, name_pattern):
     """The first object below root of that role whose name matches, or None."""
     if root is None:
         return None
     try:
-        if root.get_role_name() == role and re.fullmatch(name_pattern, root.get_name()):
+        if root.get_role() == ROLES[role] and re.fullmatch(name_pattern, root.get_name()):
             return root
         for i in range(root.get_child_count()):
             found = find(root.get_child_at_index(i), role, name_pattern)
