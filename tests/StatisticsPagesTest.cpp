@@ -189,8 +189,15 @@ TEST(StatisticsWindowTest, TheFiguresAreTablesWalkedByCellWithTheCardsByName) {
     }
     ASSERT_EQ(tables.size(), 3u);
     const auto headerOf = [](QAccessibleInterface* cell) {
+        // Qt hands the header cells over to the caller.
         const auto headers = cell->tableCellInterface()->columnHeaderCells();
-        return headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Name);
+        const QString name =
+            headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Name);
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
+        return name;
     };
     const struct {
         const char* table;

@@ -70,8 +70,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$work/bin/orvat-poker" \
-  >"$work/game.log" 2>&1 &
+# Only what a desktop gives its programs, as in the keyboard test: a sanitizer build then runs
+# with the sanitizers' own settings, which take no offence at libxkbcommon's reading of X's
+# strings.
+env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_QPA_PLATFORM=xcb \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/orvat-poker" >"$work/game.log" 2>&1 &
 pids+=($!)
 
 played=0
