@@ -114,6 +114,8 @@ QTableWidget* ReportView::addTable(const QString& name, const QStringList& heade
             const Cell& cell = c < int(rows[r].size()) ? rows[r][c] : Cell(QString());
             auto* item = new QTableWidgetItem(cell.shown);
             item->setTextAlignment(align);
+            // Figures to read, not to pick: a screen reader need not say "not selected".
+            item->setFlags(Qt::ItemIsEnabled);
             if (!cell.spoken.isEmpty()) item->setData(Qt::AccessibleTextRole, cell.spoken);
             table->setItem(r, c, item);
         }
