@@ -2,6 +2,7 @@
 #include "cards/Pravila.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "art/DesignFonts.h"
 #include "art/LabelFit.h"
@@ -9,7 +10,9 @@
 #include "art/Palette.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/AccessiblePravila.h"
 #include "cards/NumberText.h"
+#include "cards/SpokenText.h"
 
 namespace {
 constexpr int kAmountsRightEdge = 2130;
@@ -21,7 +24,7 @@ Pravila::Pravila(QWidget* parent) : QWidget(parent) {
     setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
     setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
-    setAccessibleName("Payout table");
+    installPayoutTableRoles();
 
     for (int row = 0; row < kPayoutRows; ++row) {
         Label1[row] = new QLabel(
@@ -54,17 +57,23 @@ void Pravila::showAmounts() {
 }
 
 void Pravila::describeWin() {
-    // The reader announces the red row as the description changes.
+    // The table is named by its red row, the current win.
     const PayoutRow row = amounts_.highlightedRow();
-    if (row == PayoutRow::NoWin) {
-        setAccessibleDescription({});
-        return;
-    }
-    const QString amount = Label2[rowIndex(row)]->text();
-    setAccessibleDescription(QStringLiteral("Win: %1, %2 %3")
-                                 .arg(Label1[rowIndex(row)]->text(), amount,
-                                      amount == QLatin1String("1") ? "coin" : "coins"));
+    setAccessibleName(row == PayoutRow::NoWin ? QStringLiteral("Payout table")
+                                              : "Win: " + spokenRow(rowIndex(row)));
 }
+
+int Pravila::rowOfName(const QObject* label) const {
+    const auto found = std::find(Label1.begin(), Label1.end(), label);
+    return found == Label1.end() ? -1 : int(found - Label1.begin());
+}
+
+QString Pravila::spokenRow(int row) const {
+    return Label1.at(row)->text() + ", " +
+           QString::fromStdString(coinsText(numberOr0(Label2.at(row)->text().toStdString())));
+}
+
+bool Pravila::rowHighlighted(int row) const { return rowAt(row) == amounts_.highlightedRow(); }
 
 void Pravila::Cost(double New_Cost) {
     amounts_.Cost(New_Cost);

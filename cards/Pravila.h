@@ -22,6 +22,13 @@ public:
     void sWin(std::uint8_t iIndex) override;
     double sYourWin(std::uint8_t iWins) const override;
 
+    // The rows as a screen reader lists them: the row whose name a label shows (-1 for any
+    // other label), and a row read out whole ("Double pair, 2 coins").
+    int rowOfName(const QObject* label) const;
+    QLabel* rowName(int row) const { return Label1.at(row); }
+    QString spokenRow(int row) const;
+    bool rowHighlighted(int row) const;
+
 private:
     void showAmounts();
     void describeWin();

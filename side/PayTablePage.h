@@ -15,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QSpinBox;
-class QTextBrowser;
+class ReportView;
 
 // Any pay table, explored: nine multipliers to edit or a well-known table to pick, and whether
 // A-2-3-4-5 counts as a straight, with the exact return under best play and the probability of
@@ -70,7 +70,7 @@ private:
     QCheckBox* aceLow_ = nullptr;
     QLabel* return_ = nullptr;
     QProgressBar* busy_ = nullptr;
-    QTextBrowser* figures_ = nullptr;
+    ReportView* figures_ = nullptr;
 
     std::map<Choice, TableReturnResult> known_;
     std::future<std::optional<TableReturnResult>> work_;

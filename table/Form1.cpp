@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include "Version.h"
+#include "art/Announcer.h"
 #include "art/AppIcon.h"
+#include "art/BackStack.h"
 #include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
@@ -21,9 +23,11 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardCode.h"
+#include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
+#include "cards/SpokenText.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
@@ -148,9 +152,9 @@ void Form1::createControls() {
             [this](const QString& text) { play_.betEdited(text.toStdString()); });
     connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
 
-    CardJacket[kStackBacks] =
-        new ImageBox(client, QStringLiteral("CardJacket(47)"), twipsRect(5160, 840, 1065, 1440));
-    CardJacket[kStackBacks]->setAccessibleName("Card in the deck");
+    backStack_ = new BackStack(client);
+    CardJacket[kStackBacks] = new ImageBox(backStack_, QStringLiteral("CardJacket(47)"),
+                                           twipsRect(5160, 840, 1065, 1440));
     CardJacket[kStackBacks]->hide();
 
     for (int i = 0; i < kHandSize; ++i) {
@@ -164,9 +168,14 @@ void Form1::createControls() {
         ucButton1[i] = new ucButton(client);
         ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
         ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
-        ucButton1[i]->setAccessibleName(QStringLiteral("Hold card %1").arg(i + 1));
         ucButton1[i]->setAccessibleDescription(QStringLiteral("Press key '%1'").arg(i + 1));
+        describeCard(i);
         connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_.holdClicked(i); });
+        // Enter on a Hold button is the player's Enter on Deal.
+        connect(ucButton1[i], &ucButton::enterReleased, this, [this] {
+            ucDeal1->setFocus();
+            ucDeal1->clickByKey();
+        });
     }
 
     ucDeal1 = new ucDeal(client);
@@ -182,10 +191,9 @@ void Form1::createStack() {
     // drawn on top.
     for (int i = kStackBacks - 1; i >= 1; --i) {
         const QRect next = CardJacket[i + 1]->geometry();
-        CardJacket[i] = new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(i),
+        CardJacket[i] = new ImageBox(backStack_, QStringLiteral("CardJacket(%1)").arg(i),
                                      next.translated(-twips(60), -twips(15)));
         CardJacket[i]->setPicture(CardJacket[kStackBacks]->picture());
-        CardJacket[i]->setAccessibleName(CardJacket[kStackBacks]->accessibleName());
         CardJacket[i]->hide();
         CardJacket[i]->stackUnder(CardJacket[i + 1]);
     }
@@ -202,8 +210,31 @@ void Form1::dealClicked() {
 }
 
 void Form1::describeCard(int position) {
-    imgCard[position]->setAccessibleName(QString::fromStdString(cardAccessibleName(
-        shownCodes_[position], ucButton1[position] && ucButton1[position]->Holded())));
+    const int code = shownCodes_[position];
+    const bool held = ucButton1[position] && ucButton1[position]->Holded();
+    imgCard[position]->setAccessibleName(QString::fromStdString(cardAccessibleName(code, held)));
+    // The Hold button says the card it holds; it is ticked while it holds it.
+    if (ucButton1[position]) {
+        ucButton1[position]->setAccessibleName(
+            code != 0 ? "Hold " + QString::fromStdString(cardAccessibleName(code))
+                      : QStringLiteral("Hold card %1").arg(position + 1));
+    }
+}
+
+void Form1::describeDeck() { backStack_->setCardsLeft(play_.deck().cardsLeft()); }
+
+void Form1::tellHold(int position, bool held) {
+    // A Hold button with the keyboard says its own tick.
+    if (focusWidget() == ucButton1[position] && isActiveWindow()) return;
+    if (holdNews_.isEmpty()) QTimer::singleShot(0, this, &Form1::tellHolds);
+    holdNews_ << QString::fromStdString(cardAccessibleName(shownCodes_[position])) +
+                     (held ? ", held" : ", not held");
+}
+
+void Form1::tellHolds() {
+    if (holdNews_.isEmpty()) return;
+    Announcer::announce(this, holdNews_.join(". "));
+    holdNews_.clear();
 }
 
 void Form1::Timer1_Timer() {
@@ -260,23 +291,31 @@ void Form1::setBetBoxEnabled(bool enabled) {
 void Form1::setHoldEnabled(int position, bool enabled) { ucButton1[position]->Enabled(enabled); }
 
 void Form1::setHolded(int position, bool held) {
+    const bool changed = ucButton1[position]->Holded() != held;
     ucButton1[position]->Holded(held);
     describeCard(position);
+    // The player's holds are told; the draw lets go of every card unspoken.
+    if (changed && !play_.WaitingForDeal() && shownCodes_[position] != 0) tellHold(position, held);
 }
 
 void Form1::showFace(int position, CardCode code) {
     imgCard[position]->setPicture(services_.pictures.Card(code));
     shownCodes_[position] = code;
     describeCard(position);
+    describeDeck();
 }
 
 void Form1::showFaceDown(int position) {
     imgCard[position]->setPicture(CardJacket[kStackBacks]->picture());
     shownCodes_[position] = 0;
     describeCard(position);
+    describeDeck();
 }
 
-void Form1::setBackVisible(int back, bool visible) { CardJacket.at(back)->setVisible(visible); }
+void Form1::setBackVisible(int back, bool visible) {
+    CardJacket.at(back)->setVisible(visible);
+    describeDeck();
+}
 
 void Form1::setDealEnabled(bool enabled) { ucDeal1->Enabled(enabled); }
 
@@ -287,7 +326,24 @@ void Form1::setLoadSaveEnabled(bool enabled) {
     Mnu_Save->setEnabled(enabled);
 }
 
-void Form1::startPause() { Timer1->start(HandPlay::kPauseMs); }
+void Form1::startPause() {
+    // The hand's outcome, told and kept on the table until the next deal: its cards turn face
+    // down after the pause.
+    const Hand hand = play_.cardsShown();
+    const std::string result = spokenHand(hand) + ". " + spokenResult(payoutRow(hand), win_);
+    setAccessibleDescription(QString::fromStdString("Last hand: " + result + "."));
+    const QString coins = QStringLiteral("Coins: %1.").arg(Label1->text());
+    if (win_ == 0) {
+        Announcer::announce(this, QString::fromStdString(result) + ". " + coins);
+    } else {
+        const QString taken = taken_ > 0
+                                  ? QString::fromStdString("You take " + coinsText(taken_) + ".")
+                                  : QStringLiteral("You take nothing.");
+        Announcer::announce(this, taken + " " + coins);
+    }
+    win_ = taken_ = 0;
+    Timer1->start(HandPlay::kPauseMs);
+}
 
 void Form1::tellRecordNotice() {
     const std::string notice = records_.takeNotice();
@@ -313,11 +369,18 @@ DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
 }
 
 double Form1::playDoubleUp(double win, std::string_view handName) {
+    const Hand hand = play_.cardsShown();
+    const QString result =
+        QString::fromStdString(spokenHand(hand) + ". " + spokenResult(payoutRow(hand), win));
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
     doubleUp.setWinningHand(QString::fromUtf8(handName.data(), qsizetype(handName.size())));
+    // The screen reader says the hand as it says the window coming up.
+    doubleUp.setAccessibleName(doubleUp.windowTitle() + ". " + result + ".");
     doubleUp.exec();
-    return doubleUp.takenAmount();
+    win_ = win;
+    taken_ = doubleUp.takenAmount();
+    return taken_;
 }
 
 bool Form1::askLoseStartNewGame() {

@@ -9,6 +9,7 @@
 #include "table/HandPlay.h"
 #include "table/TableView.h"
 
+class BackStack;
 class BetBox;
 class ImageBox;
 class PlayRecord;
@@ -79,6 +80,9 @@ private:
     bool previewKey(QKeyEvent* event);
     void dealClicked();
     void describeCard(int position);
+    void describeDeck();
+    void tellHold(int position, bool held);
+    void tellHolds();
     void Timer1_Timer();
     // A settings file that could not be written is told once a run.
     void settingsWritten(const std::string& problem);
@@ -119,12 +123,18 @@ private:
     QLabel* Label1 = nullptr;                             // the player's coins
     QLabel* Label2 = nullptr;                             // the "$" beside the coins
     BetBox* Text1 = nullptr;                              // the bet for the next hand
+    BackStack* backStack_ = nullptr;                      // holds the backs, one to the reader
     std::array<ImageBox*, kStackBacks + 1> CardJacket{};  // 1..47: one back per card left
     std::array<ImageBox*, kHandSize> imgCard{};           // the five cards of the hand
     std::array<ucButton*, kHandSize> ucButton1{};         // hold button under each card
     std::array<int, kHandSize> shownCodes_{};             // each card's code face up, else 0
     ucDeal* ucDeal1 = nullptr;                            // deals, then draws
     QTimer* Timer1 = nullptr;                             // the pause after a hand
+    // What the screen reader is to be told of the holds just changed, said together.
+    QStringList holdNews_;
+    // The win of the hand just drawn, and what the double-up game gave of it.
+    double win_ = 0;
+    double taken_ = 0;
 
     QMenu* Mnu1 = nullptr;               // "Menu"
     QAction* Mnu_New = nullptr;          // starts a new game

@@ -2,8 +2,10 @@
 // The menus of the card table and the commands that only open another window.
 #include <QMenuBar>
 
+#include "art/Announcer.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
+#include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
@@ -126,7 +128,13 @@ void Form1::openStatistics() {
     }
 }
 
-void Form1::setHandDealt(bool dealt) { Mnu_Hint->setEnabled(dealt); }
+void Form1::setHandDealt(bool dealt) {
+    Mnu_Hint->setEnabled(dealt);
+    if (!dealt) return;
+    // The last hand's outcome is kept until now.
+    setAccessibleDescription({});
+    Announcer::announce(this, QString::fromStdString(spokenHand(play_.cardsShown())));
+}
 
 void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }
 

@@ -16,8 +16,12 @@
 namespace {
 class TablePlayTest : public TableFixture {
 protected:
-    // The window manager gives the table the keyboard back when a window over it closes.
-    void tableActiveAgain() const { ASSERT_TRUE(waitForKeyboardIn(form.get())); }
+    // The window manager gives the table the keyboard back when a window over it closes. In
+    // the pause after a hand no control takes it: it waits for Deal, turned off meanwhile.
+    void tableActiveAgain() const {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, 2000));
+    }
     // A key released where the focus is now, its press having gone elsewhere.
     void releaseWhereFocusIs(Qt::Key key) const {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
