@@ -36,15 +36,20 @@ int runGame(QApplication& app) {
     // sounds on.
     CanberraSounds player(soundFolder(playerFolders::program()));
     SoundSwitch sounds(player);
+    // The settings name the game the table is laid out for, so they are read before it is
+    // built (a file of a few lines); the record of all runs is read once the table is drawn:
+    // it shows none of it.
     PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
     HandPlay play(deck, random, clock, sounds);
-    GameRecords records(playerFolders::data() + "/record.txt");
+    GameRecords records;
     play.useGame(settings.game());
     play.setRecords(&records);
-    traceStart("record read");
+    traceStart("services made");
 
     auto* splash =
         new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
+    splash->readAfterTableDrawn(
+        [&records] { records.keepIn(playerFolders::data() + "/record.txt"); });
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

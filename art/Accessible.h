@@ -2,7 +2,8 @@
 // What a screen reader hears of the game's own controls.
 #pragma once
 
-// The painted bevelled buttons (Hold and Deal) become buttons the reader can press (a Hold
-// button toggles, checked while its card is held), and the card pictures graphics. Call once,
-// after the application object exists.
+// The painted bevelled buttons become a button the reader can press (Deal) and check boxes
+// (Hold, ticked while its card is held), the card pictures graphics, the stack of backs one
+// picture, and the drop-down menus' items read without their key text, those that can be ticked
+// as check boxes with their state. Call once, after the application object exists.
 void installAccessibleRoles();

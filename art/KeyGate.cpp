@@ -90,18 +90,25 @@ KeyGate::Down* KeyGate::find(const QKeyEvent* key) {
 
 void KeyGate::forget(const Down* down) { down_.erase(down_.begin() + (down - down_.data())); }
 
+void KeyGate::forgetChecksAheadOf(const QKeyEvent* key) {
+    // A copy's check carries no scan code: the key code tells the key.
+    std::erase_if(down_, [key](const Down& d) { return d.onlyChecked && d.key == key->key(); });
+}
+
 bool KeyGate::admitPress(QKeyEvent* key, QWidget* window, bool announced) {
     Down* down = find(key);
     if (down && announced) {
         // The press its own shortcut check announced.
         if (down->scanCode == 0) down->scanCode = key->nativeScanCode();
+        down->onlyChecked = false;
         return true;
     }
     // A plain press is a new press, unless the window system repeats held keys that way.
     const bool repeat = key->isAutoRepeat() || (down && heldKeysUnmarked_);
     if (!repeat) {
         if (down) forget(down);  // its release went astray
-        down_.push_back({key->nativeScanCode(), key->key(), window});
+        const bool check = key->type() == QEvent::ShortcutOverride && key->spontaneous();
+        down_.push_back({key->nativeScanCode(), key->key(), window, check});
         return true;
     }
     // A repeat of a key that went down before any window here had the keyboard, or in another
@@ -115,6 +122,9 @@ bool KeyGate::admit(QEvent::Type type, QKeyEvent* key, QWidget* window) {
     const bool announced = std::exchange(pendingPress_, 0) == key->key();
     switch (type) {
         case QEvent::ShortcutOverride: {
+            // Qt checks a press handed in by another (the screen reader's bridge, or a test)
+            // for shortcuts again: the checks that went ahead of it were this press.
+            if (!key->spontaneous()) forgetChecksAheadOf(key);
             if (!admitPress(key, window, false)) {
                 // Held: no shortcut, and the press that follows goes nowhere either.
                 key->accept();

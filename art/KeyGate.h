@@ -23,6 +23,12 @@ class QWidget;
 //
 // A window may see its own keys before its controls do (its key preview): the gate hands each
 // press and release that it lets through to the window's handler first.
+//
+// While a screen reader listens on the accessibility bus, Qt's bridge to it takes every press
+// and release out of the way, asks the screen reader about it and hands a copy in when it has
+// answered, with a shortcut check of its own; the first shortcut check of the press has come
+// meanwhile. That check went ahead of its press: the copy's check is the same press again.
+
 // A key preview for a window that Esc closes when it comes up, so a held Esc closes it once
 // and its press never reaches the dialog's own Esc handling, which acts on the press. True
 // for Esc: the control with the focus never sees it.
@@ -58,11 +64,15 @@ private:
         quint32 scanCode;  // 0 where the platform gives none
         int key;
         QPointer<QWidget> window;  // where its press went
+        // Only its shortcut check has come; the press may be held back by the screen reader's
+        // bridge, and then comes again with a check of its own.
+        bool onlyChecked = false;
     };
     Down* find(const QKeyEvent* key);
     void forget(const Down* down);
     bool admit(QEvent::Type type, QKeyEvent* key, QWidget* window);
     bool admitPress(QKeyEvent* key, QWidget* window, bool announced);
+    void forgetChecksAheadOf(const QKeyEvent* key);
     void forgetKeysUp();
 
     std::vector<Down> down_;

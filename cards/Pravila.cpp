@@ -2,6 +2,7 @@
 #include "cards/Pravila.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <stdexcept>
 
 #include "art/DesignFonts.h"
@@ -10,7 +11,9 @@
 #include "art/Palette.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/AccessiblePravila.h"
 #include "cards/NumberText.h"
+#include "cards/SpokenText.h"
 
 namespace {
 constexpr int kAmountsRightEdge = 2130;
@@ -25,7 +28,7 @@ QString text(std::string_view view) {
 Pravila::Pravila(QWidget* parent) : QWidget(parent) {
     setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
-    setAccessibleName("Payout table");
+    installPayoutTableRoles();
 
     for (int row = 0; row < kPayoutRows; ++row) addRow(row);
     Line1 = new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
@@ -73,10 +76,8 @@ void Pravila::layOut() {
         if (!Label1[row]) addRow(row);
         const GameRow& name = game.rows[row];
         Label1[row]->setText(text(name.tableName()));
-        // A name cut short for the table is read out and shown whole on a hover.
-        const QString whole = name.shortName.empty() ? QString() : text(name.name);
-        Label1[row]->setToolTip(whole);
-        Label1[row]->setAccessibleName(whole);
+        // A name cut short for the table is shown whole on a hover (and read out whole).
+        Label1[row]->setToolTip(name.shortName.empty() ? QString() : text(name.name));
         Label1[row]->adjustSize();
         Label1[row]->show();
         Label2[row]->show();
@@ -96,17 +97,26 @@ void Pravila::showAmounts() {
 }
 
 void Pravila::describeWin() {
-    // The reader announces the red row as the description changes.
+    // The table is named by its red row, the current win.
     const int row = amounts_.highlighted();
-    if (row < 0) {
-        setAccessibleDescription({});
-        return;
-    }
-    const QString amount = Label2[row]->text();
-    setAccessibleDescription(QStringLiteral("Win: %1, %2 %3")
-                                 .arg(text(amounts_.game().rows[row].name), amount,
-                                      amount == QLatin1String("1") ? "coin" : "coins"));
+    setAccessibleName(row < 0 ? QStringLiteral("Payout table") : "Win: " + spokenRow(row));
 }
+
+int Pravila::rowCount() const { return amounts_.rowCount(); }
+
+int Pravila::rowOfName(const QObject* label) const {
+    // The labels of rows past the game's are no rows of the table.
+    const auto found = std::find(Label1.begin(), Label1.begin() + rowCount(), label);
+    return found == Label1.begin() + rowCount() ? -1 : int(found - Label1.begin());
+}
+
+QString Pravila::spokenRow(int row) const {
+    // A name shortened on the table is said whole.
+    return text(amounts_.game().rows[row].name) + ", " +
+           QString::fromStdString(coinsText(numberOr0(Label2.at(row)->text().toStdString())));
+}
+
+bool Pravila::rowHighlighted(int row) const { return row == amounts_.highlighted(); }
 
 void Pravila::Cost(double New_Cost) {
     amounts_.Cost(New_Cost);

@@ -30,6 +30,14 @@ public:
     void setGame(const Game& game) override;
     const Game& game() const { return amounts_.game(); }
 
+    // The rows as a screen reader lists them: as many as the game has, the row whose name a
+    // label shows (-1 for any other label), and a row read out whole ("Double pair, 2 coins").
+    int rowCount() const;
+    int rowOfName(const QObject* label) const;
+    QLabel* rowName(int row) const { return Label1.at(row); }
+    QString spokenRow(int row) const;
+    bool rowHighlighted(int row) const;
+
 private:
     void addRow(int row);
     void layOut();

@@ -15,6 +15,13 @@ std::string GameRecords::pathOf(const Game& game) const {
     return file.string();
 }
 
+void GameRecords::keepIn(std::string tableFile) {
+    tableFile_ = std::move(tableFile);
+    for (const Game& game : Games::all()) {
+        if (auto& keeper = keepers_[static_cast<int>(game.id)]) keeper->keepIn(pathOf(game));
+    }
+}
+
 RecordKeeper& GameRecords::of(const Game& game) {
     auto& keeper = keepers_[static_cast<int>(game.id)];
     if (!keeper) keeper = std::make_unique<RecordKeeper>(pathOf(game), game);

@@ -16,6 +16,9 @@ class GameRecords {
 public:
     // The records kept beside tableFile; with no file named, in memory only.
     explicit GameRecords(std::string tableFile = {});
+    // Keeps the records beside tableFile from now on: the records already asked for read
+    // theirs. Before any hand is played.
+    void keepIn(std::string tableFile);
     GameRecords(const GameRecords&) = delete;
     GameRecords& operator=(const GameRecords&) = delete;
 

@@ -18,7 +18,10 @@ constexpr std::string_view kOn = "true";
 constexpr std::string_view kOff = "false";
 }  // namespace
 
-PlayerSettings::PlayerSettings(std::string path) : path_(std::move(path)), game_(&Games::table()) {
+PlayerSettings::PlayerSettings(std::string path) : game_(&Games::table()) { read(std::move(path)); }
+
+void PlayerSettings::read(std::string path) {
+    path_ = std::move(path);
     if (path_.empty()) return;
     // Opened without waiting and read only when it is a regular file: a named pipe in its
     // place would otherwise hold the start until somebody wrote to it.

@@ -18,6 +18,8 @@ public:
 
     // The settings kept in the file at path; an empty path keeps them in memory only.
     explicit PlayerSettings(std::string path = {});
+    // Reads the settings kept in the file at path, which keeps them from now on.
+    void read(std::string path);
 
     bool warnBeforeCostlyDraw() const { return warn_; }
     bool sound() const { return sound_; }

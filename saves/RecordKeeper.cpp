@@ -28,7 +28,12 @@ std::string asideName(const std::string& path) {
 RecordKeeper::RecordKeeper(std::string path) : RecordKeeper(std::move(path), Games::table()) {}
 
 RecordKeeper::RecordKeeper(std::string path, const Game& game)
-    : path_(std::move(path)), game_(game), run_(game), kept_(game) {
+    : game_(game), run_(game), kept_(game) {
+    keepIn(std::move(path));
+}
+
+void RecordKeeper::keepIn(std::string path) {
+    path_ = std::move(path);
     if (path_.empty()) return;
     const FolderLock lock(path_);
     kept_ = current();

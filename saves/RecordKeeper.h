@@ -22,6 +22,9 @@ public:
     // only. The table's own game when no game is named.
     explicit RecordKeeper(std::string path = {});
     RecordKeeper(std::string path, const Game& game);
+    // Keeps the record of all runs in path from now on: reads what the file holds, or sets a
+    // damaged one aside. Before any hand is played.
+    void keepIn(std::string path);
     ~RecordKeeper() override;
     RecordKeeper(const RecordKeeper&) = delete;
     RecordKeeper& operator=(const RecordKeeper&) = delete;

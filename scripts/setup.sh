@@ -16,6 +16,7 @@ packages=(
   fonts-dejavu-extra fontconfig fonts-droid-fallback
   desktop-file-utils appstream dpkg-dev file
   xvfb xdotool x11-utils dbus-daemon openbox
+  at-spi2-core gir1.2-atspi-2.0 python3-gi
   qt6-wayland sway wtype jq grim
   clang libclang-rt-dev
 )

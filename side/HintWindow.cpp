@@ -15,6 +15,7 @@
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
 #include "cards/Games.h"
+#include "cards/SpokenText.h"
 
 namespace {
 void styleButton(QPushButton* button) {
@@ -50,6 +51,9 @@ HintWindow::HintWindow(const Game& game, const Hand& dealt, double bet, int held
     caption_->setText(QStringLiteral("Dealt %1, bet %2\nWorking out the holds...")
                           .arg(QString::fromStdString(handText(dealt)))
                           .arg(bet));
+    caption_->setAccessibleName(QStringLiteral("Dealt %1. Bet %2. Working out the holds.")
+                                    .arg(QString::fromStdString(spokenHand(dealt)))
+                                    .arg(bet));
 
     list_ = new QTreeWidget(this);
     list_->setAccessibleName("Holds, best first");
@@ -122,6 +126,11 @@ void HintWindow::showHolds() {
                           .arg(bet_)
                           .arg(QString::fromStdString(holdText(dealt_, best.mask)))
                           .arg(best.expected() * bet_, 0, 'f', 4));
+    caption_->setAccessibleName(QStringLiteral("Dealt %1. Bet %2. Best: %3, %4 coins on average.")
+                                    .arg(QString::fromStdString(spokenHand(dealt_)))
+                                    .arg(bet_)
+                                    .arg(QString::fromStdString(spokenHold(dealt_, best.mask)))
+                                    .arg(best.expected() * bet_, 0, 'f', 4));
     QFont bold = list_->font();
     bold.setBold(true);
     for (const HoldOutcome& h : holds_) {
@@ -132,6 +141,10 @@ void HintWindow::showHolds() {
             new QTreeWidgetItem(list_, {cards, QString::number(h.expected() * bet_, 'f', 4)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, h.mask);
+        // The cards by name, not by their signs.
+        item->setData(0, Qt::AccessibleTextRole,
+                      QString::fromStdString(spokenHold(dealt_, h.mask)) +
+                          (&h == &best ? ", best" : "") + (&h == yours ? ", held now" : ""));
         if (&h == &best || &h == yours) {
             item->setFont(0, bold);
             item->setFont(1, bold);

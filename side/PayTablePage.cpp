@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "art/Palette.h"
@@ -19,6 +18,7 @@
 #include "cards/GameTitle.h"
 #include "cards/Games.h"
 #include "cards/PayTablePresets.h"
+#include "side/ReportView.h"
 
 // Published tables pay per coin of a five-coin bet, which is where their Royal flash pays 800.
 const std::array<PayTablePage::Preset, 6> PayTablePage::kPresets{{
@@ -142,10 +142,9 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     busy_->setTextVisible(false);
     busy_->setFixedHeight(twips(180));
     results->addWidget(busy_);
-    figures_ = new QTextBrowser(this);
+    figures_ = new ReportView(this);
     figures_->setObjectName("figures");
     figures_->setAccessibleName("Final hands with best play");
-    darkBox(figures_);
     results->addWidget(figures_, 1);
 
     choiceChanged();
@@ -201,7 +200,7 @@ const FinalHandTable& PayTablePage::tablesFor(StraightRule rule) const {
 
 QString PayTablePage::returnText() const { return return_->text(); }
 
-QString PayTablePage::figuresText() const { return figures_->toPlainText(); }
+QString PayTablePage::figuresText() const { return figures_->plainText(); }
 
 // A published table comes with the rule it is published under, A-2-3-4-5 a straight; the game's
 // own with the game's rule.
@@ -282,20 +281,15 @@ void PayTablePage::showFigures() {
     return_->setText(QStringLiteral("Return with best play: %1 % of the bet (%2 coins per coin).")
                          .arg(double(expected * 100), 0, 'f', 8)
                          .arg(double(expected), 0, 'f', 10));
-    QString html =
-        "<style>td, th { padding: 1px 6px; }</style><table><tr><th align=\"left\">Final "
-        "hand</th><th align=\"right\">Pays</th><th align=\"right\">Probability</th><th "
-        "align=\"right\">Return</th></tr>";
+    std::vector<ReportView::Row> rows;
     for (int r = 0; r <= game_.rowCount(); ++r) {
         const bool win = r < game_.rowCount();
         const double p = result->probability(r);
-        html += QStringLiteral(
-                    "<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
-                    "<td align=\"right\">%4</td></tr>")
-                    .arg(win ? shortRowName(game_, r) : QString("No win"))
-                    .arg(win ? m[r] : 0)
-                    .arg(p, 0, 'f', 10)
-                    .arg(p * (win ? m[r] : 0), 0, 'f', 10);
+        rows.push_back({win ? shortRowName(game_, r) : QString("No win"),
+                        QString::number(win ? m[r] : 0), QString::number(p, 'f', 10),
+                        QString::number(p * (win ? m[r] : 0), 'f', 10)});
     }
-    figures_->setHtml(html + "</table>");
+    figures_->clear();
+    figures_->addTable("Final hands with best play",
+                       {"Final hand", "Pays", "Probability", "Return"}, rows);
 }

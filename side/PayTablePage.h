@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QSpinBox;
-class QTextBrowser;
+class ReportView;
 
 // Any pay table of the game in play, explored: a multiplier per row to edit or a well-known
 // table to pick, and in the table's own game whether A-2-3-4-5 counts as a straight (the other
@@ -88,7 +88,7 @@ private:
     QCheckBox* aceLow_ = nullptr;
     QLabel* return_ = nullptr;
     QProgressBar* busy_ = nullptr;
-    QTextBrowser* figures_ = nullptr;
+    ReportView* figures_ = nullptr;
 
     std::map<Choice, TableReturnResult> known_;
     std::future<std::optional<TableReturnResult>> work_;

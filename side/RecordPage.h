@@ -5,7 +5,7 @@
 
 class BalanceChart;
 class PlayRecord;
-class QTextBrowser;
+class ReportView;
 struct TableReturnResult;
 
 // One record as the statistics window shows it: a chart of the balance, then the pay table's
@@ -24,5 +24,5 @@ public:
 
 private:
     BalanceChart* chart_ = nullptr;
-    QTextBrowser* report_ = nullptr;
+    ReportView* report_ = nullptr;
 };

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/CostlyDrawBox.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "cards/CardText.h"
+#include "cards/SpokenText.h"
 
 namespace {
 QString holds(const Hand& dealt, int mask) {
     QString text = QString::fromStdString(holdText(dealt, mask));
     return mask == 0 ? text + "  (draw five)" : text;
+}
+
+QString spoken(const Hand& dealt, int mask) {
+    return QString::fromStdString(spokenHold(dealt, mask));
 }
 
 QString coins(double amount) { return QString::number(amount, 'f', 4); }
@@ -25,6 +31,17 @@ CostlyDrawBox::CostlyDrawBox(const CostlyDraw& draw, QWidget* parent)
                 .arg(holds(draw.dealt, draw.heldMask), coins(draw.heldReturn))
                 .arg(draw.bet)
                 .arg(holds(draw.dealt, draw.bestMask), coins(draw.bestReturn), coins(draw.cost())));
+    // What a screen reader says of the question: the cards by name, not by their signs.
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+        label->setAccessibleName(
+            QStringLiteral("Your holds: %1. They return %2 coins on average for the bet of %3. "
+                           "The best holds: %4. They return %5 coins. This draw gives away %6 "
+                           "coins on average.")
+                .arg(spoken(draw.dealt, draw.heldMask), coins(draw.heldReturn))
+                .arg(draw.bet)
+                .arg(spoken(draw.dealt, draw.bestMask), coins(draw.bestReturn),
+                     coins(draw.cost())));
+    }
     drawAnyway_ = addButton("&Draw anyway", QMessageBox::AcceptRole);
     drawAnyway_->setObjectName("drawAnyway");
     holdTheBest_ = addButton("&Hold the best", QMessageBox::ActionRole);

@@ -17,8 +17,7 @@ public:
     static constexpr int kRowLength = 21;
 
     // A fresh game: re-seeds from the clock and draws the first hidden card.
-    DoubleUp(RandomSource& random, const Clock& clock, Sounds& sounds,
-             std::string amount = "100");
+    DoubleUp(RandomSource& random, const Clock& clock, Sounds& sounds, std::string amount = "100");
 
     // Ace 0, Two 1 .. King 12: the Ace is the lowest card here.
     static int rankValue(CardCode code) { return code % kRanksPerSuit; }

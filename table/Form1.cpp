@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/Form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +15,9 @@
 #include <QWindow>
 
 #include "Version.h"
+#include "art/Announcer.h"
 #include "art/AppIcon.h"
+#include "art/BackStack.h"
 #include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
@@ -25,9 +28,11 @@
 #include "art/WidgetColours.h"
 #include "art/WindowSystem.h"
 #include "cards/CardCode.h"
+#include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
+#include "cards/SpokenText.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
@@ -156,9 +161,9 @@ void Form1::createControls() {
             [this](const QString& text) { play_.betEdited(text.toStdString()); });
     connect(Text1, &BetBox::lostFocus, this, &Form1::Text1_LostFocus);
 
-    CardJacket[kStackBacks] =
-        new ImageBox(client, QStringLiteral("CardJacket(47)"), twipsRect(5160, 840, 1065, 1440));
-    CardJacket[kStackBacks]->setAccessibleName("Card in the deck");
+    backStack_ = new BackStack(client);
+    CardJacket[kStackBacks] = new ImageBox(backStack_, QStringLiteral("CardJacket(47)"),
+                                           twipsRect(5160, 840, 1065, 1440));
     CardJacket[kStackBacks]->hide();
 
     for (int i = 0; i < kHandSize; ++i) {
@@ -172,9 +177,14 @@ void Form1::createControls() {
         ucButton1[i] = new ucButton(client);
         ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
         ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
-        ucButton1[i]->setAccessibleName(QStringLiteral("Hold card %1").arg(i + 1));
         ucButton1[i]->setAccessibleDescription(QStringLiteral("Press key '%1'").arg(i + 1));
+        describeCard(i);
         connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_.holdClicked(i); });
+        // Enter on a Hold button is the player's Enter on Deal.
+        connect(ucButton1[i], &ucButton::enterReleased, this, [this] {
+            ucDeal1->setFocus();
+            ucDeal1->clickByKey();
+        });
     }
 
     ucDeal1 = new ucDeal(client);
@@ -190,10 +200,9 @@ void Form1::createStack() {
     // drawn on top.
     for (int i = kStackBacks - 1; i >= 1; --i) {
         const QRect next = CardJacket[i + 1]->geometry();
-        CardJacket[i] = new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(i),
+        CardJacket[i] = new ImageBox(backStack_, QStringLiteral("CardJacket(%1)").arg(i),
                                      next.translated(-twips(60), -twips(15)));
         CardJacket[i]->setPicture(CardJacket[kStackBacks]->picture());
-        CardJacket[i]->setAccessibleName(CardJacket[kStackBacks]->accessibleName());
         CardJacket[i]->hide();
         CardJacket[i]->stackUnder(CardJacket[i + 1]);
     }
@@ -272,14 +281,45 @@ void Form1::dealClicked() {
 
 void Form1::describeCard(int position) {
     const int code = shownCodes_[position];
-    imgCard[position]->setAccessibleName(QString::fromStdString(
-        cardAccessibleName(code, ucButton1[position] && ucButton1[position]->Holded(),
-                           code != 0 && play_.game().marksWild(CardCode(code)))));
+    const bool held = ucButton1[position] && ucButton1[position]->Holded();
+    imgCard[position]->setAccessibleName(
+        QString::fromStdString(cardAccessibleName(code, held, wildShown(code))));
+    // The Hold button says the card it holds; it is ticked while it holds it.
+    if (ucButton1[position]) {
+        ucButton1[position]->setAccessibleName(
+            code != 0
+                ? "Hold " + QString::fromStdString(cardAccessibleName(code, false, wildShown(code)))
+                : QStringLiteral("Hold card %1").arg(position + 1));
+    }
+}
+
+bool Form1::wildShown(int code) const {
+    return code != 0 && play_.game().marksWild(CardCode(code));
+}
+
+void Form1::describeDeck() { backStack_->setCardsLeft(play_.deck().cardsLeft()); }
+
+void Form1::tellHold(int position, bool held) {
+    // A Hold button with the keyboard says its own tick.
+    if (focusWidget() == ucButton1[position] && isActiveWindow()) return;
+    if (holdNews_.isEmpty()) QTimer::singleShot(0, this, &Form1::tellHolds);
+    const int code = shownCodes_[position];
+    holdNews_ << QString::fromStdString(cardAccessibleName(code, false, wildShown(code))) +
+                     (held ? ", held" : ", not held");
+}
+
+void Form1::tellHolds() {
+    if (holdNews_.isEmpty()) return;
+    Announcer::announce(this, holdNews_.join(". "));
+    holdNews_.clear();
 }
 
 void Form1::Timer1_Timer() {
     Timer1->stop();
     play_.pauseEnded();
+    // A hand's record that could not be written is told once the hand is over, so the box
+    // never hides the final hand.
+    tellRecordNotice();
 }
 
 bool Form1::previewKey(QKeyEvent* event) {
@@ -292,6 +332,14 @@ bool Form1::previewKey(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    // While a window of the game waits for the player (the double-up game, a question) the
+    // table takes no input, its close included. Under X the toolkit holds such a close back;
+    // a Wayland compositor sends it all the same, and it would end the game under the window,
+    // a win in the double-up game unpaid.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        event->ignore();
+        return;
+    }
     // Closing the window is leaving the bet box too: a bet being typed is validated first.
     // The box keeps the window's focus while another window is active (a close from the task
     // bar), so ask the window, not the keyboard.
@@ -320,8 +368,11 @@ void Form1::setBetBoxEnabled(bool enabled) {
 void Form1::setHoldEnabled(int position, bool enabled) { ucButton1[position]->Enabled(enabled); }
 
 void Form1::setHolded(int position, bool held) {
+    const bool changed = ucButton1[position]->Holded() != held;
     ucButton1[position]->Holded(held);
     describeCard(position);
+    // The player's holds are told; the draw lets go of every card unspoken.
+    if (changed && !play_.WaitingForDeal() && shownCodes_[position] != 0) tellHold(position, held);
 }
 
 void Form1::showFace(int position, CardCode code) {
@@ -329,15 +380,20 @@ void Form1::showFace(int position, CardCode code) {
                                                                : services_.pictures.Card(code));
     shownCodes_[position] = code;
     describeCard(position);
+    describeDeck();
 }
 
 void Form1::showFaceDown(int position) {
     imgCard[position]->setPicture(CardJacket[kStackBacks]->picture());
     shownCodes_[position] = 0;
     describeCard(position);
+    describeDeck();
 }
 
-void Form1::setBackVisible(int back, bool visible) { CardJacket.at(back)->setVisible(visible); }
+void Form1::setBackVisible(int back, bool visible) {
+    CardJacket.at(back)->setVisible(visible);
+    describeDeck();
+}
 
 void Form1::setDealEnabled(bool enabled) { ucDeal1->Enabled(enabled); }
 
@@ -351,9 +407,24 @@ void Form1::setLoadSaveEnabled(bool enabled) {
 }
 
 void Form1::startPause() {
+    // The hand's outcome, told and kept on the table until the next deal: its cards turn face
+    // down after the pause.
+    const Hand hand = play_.cardsShown();
+    const Game& game = play_.game();
+    const std::string result =
+        spokenHand(hand, game) + ". " + spokenResult(game, game.rowOf(hand), win_);
+    setAccessibleDescription(QString::fromStdString("Last hand: " + result + "."));
+    const QString coins = QStringLiteral("Coins: %1.").arg(Label1->text());
+    if (win_ == 0) {
+        Announcer::announce(this, QString::fromStdString(result) + ". " + coins);
+    } else {
+        const QString taken = taken_ > 0
+                                  ? QString::fromStdString("You take " + coinsText(taken_) + ".")
+                                  : QStringLiteral("You take nothing.");
+        Announcer::announce(this, taken + " " + coins);
+    }
+    win_ = taken_ = 0;
     Timer1->start(HandPlay::kPauseMs);
-    // The hand is in the record now, or the write failed.
-    tellRecordNotice();
 }
 
 void Form1::tellRecordNotice() {
@@ -380,11 +451,19 @@ DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
 }
 
 double Form1::playDoubleUp(double win, std::string_view handName) {
+    const Hand hand = play_.cardsShown();
+    const QString result =
+        QString::fromStdString(spokenHand(hand, play_.game()) + ". " +
+                               spokenResult(play_.game(), play_.game().rowOf(hand), win));
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
     doubleUp.setWinningHand(QString::fromUtf8(handName.data(), qsizetype(handName.size())));
+    // The screen reader says the hand as it says the window coming up.
+    doubleUp.setAccessibleName(doubleUp.windowTitle() + ". " + result + ".");
     doubleUp.exec();
-    return doubleUp.takenAmount();
+    win_ = win;
+    taken_ = doubleUp.takenAmount();
+    return taken_;
 }
 
 bool Form1::askLoseStartNewGame() {

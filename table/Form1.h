@@ -9,6 +9,7 @@
 #include "table/HandPlay.h"
 #include "table/TableView.h"
 
+class BackStack;
 class BetBox;
 class GameRecords;
 class ImageBox;
@@ -57,6 +58,8 @@ public:
     // What the record of all runs has to tell the player (a file set aside, a write that
     // failed), over the table, once it is free.
     void tellRecordNotice();
+    // The ? menu's items as the player's settings have them, and what they switch.
+    void takeUpSettings();
 
 signals:
     // The player refused a new game after losing every coin: the program ends at once.
@@ -87,6 +90,11 @@ private:
     bool previewKey(QKeyEvent* event);
     void dealClicked();
     void describeCard(int position);
+    // A card face up that the game in play marks as wild.
+    bool wildShown(int code) const;
+    void describeDeck();
+    void tellHold(int position, bool held);
+    void tellHolds();
     void Timer1_Timer();
     // A settings file that could not be written is told once a run.
     void settingsWritten(const std::string& problem);
@@ -126,10 +134,11 @@ private:
     std::string savePath_;
     bool settingsProblemTold_ = false;
 
-    Pravila* Pravila1 = nullptr;  // what each combination pays for the bet
-    QLabel* Label1 = nullptr;     // the player's coins
-    QLabel* Label2 = nullptr;     // the "$" beside the coins
-    BetBox* Text1 = nullptr;      // the bet for the next hand
+    Pravila* Pravila1 = nullptr;      // what each combination pays for the bet
+    QLabel* Label1 = nullptr;         // the player's coins
+    QLabel* Label2 = nullptr;         // the "$" beside the coins
+    BetBox* Text1 = nullptr;          // the bet for the next hand
+    BackStack* backStack_ = nullptr;  // holds the backs, one to the reader
     // 1..47, and 48 in front of them for a deck of 53: one back per card left.
     std::array<ImageBox*, kMostStackBacks + 1> CardJacket{};
     std::array<ImageBox*, kHandSize> imgCard{};    // the five cards of the hand
@@ -137,6 +146,11 @@ private:
     std::array<int, kHandSize> shownCodes_{};      // each card's code face up, else 0
     ucDeal* ucDeal1 = nullptr;                     // deals, then draws
     QTimer* Timer1 = nullptr;                      // the pause after a hand
+    // What the screen reader is to be told of the holds just changed, said together.
+    QStringList holdNews_;
+    // The win of the hand just drawn, and what the double-up game gave of it.
+    double win_ = 0;
+    double taken_ = 0;
 
     QMenu* Mnu1 = nullptr;                         // "Menu"
     QAction* Mnu_New = nullptr;                    // starts a new game

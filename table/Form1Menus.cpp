@@ -3,10 +3,12 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
+#include "art/Announcer.h"
 #include "cards/GameTitle.h"
 #include "cards/Games.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
+#include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
 #include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
@@ -72,13 +74,7 @@ void Form1::createMenus() {
     connect(Mnu_Hint, &QAction::triggered, this, &Form1::openHint);
     connect(Mnu_Statistics, &QAction::triggered, this, &Form1::openStatistics);
 
-    // As the player left them last time; the tables the warning needs are built once the
-    // table is up, not now.
-    PlayerSettings& settings = services_.settings;
-    Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
-    play_.setDrawWarning(Mnu_Warn->isChecked());
-    Mnu_Sound->setChecked(settings.sound());
-    services_.sounds.setOn(Mnu_Sound->isChecked());
+    takeUpSettings();
     connect(Mnu_Warn, &QAction::toggled, this, [this](bool on) {
         settingsWritten(services_.settings.setWarnBeforeCostlyDraw(on));
         play_.setDrawWarning(on);
@@ -107,6 +103,19 @@ void Form1::createGameMenu() {
         connect(item, &QAction::triggered, this, [this, &game] { chooseGame(game); });
         Mnu_Games[i] = item;
     }
+}
+
+void Form1::takeUpSettings() {
+    // As the player left them last time; the tables the warning needs are built once the
+    // table is up, not now. Taking them up writes nothing.
+    const PlayerSettings& settings = services_.settings;
+    {
+        const QSignalBlocker quietWarn(Mnu_Warn), quietSound(Mnu_Sound);
+        Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
+        Mnu_Sound->setChecked(settings.sound());
+    }
+    play_.setDrawWarning(Mnu_Warn->isChecked());
+    services_.sounds.setOn(Mnu_Sound->isChecked());
 }
 
 void Form1::openRules() {
@@ -146,7 +155,13 @@ void Form1::openStatistics() {
     }
 }
 
-void Form1::setHandDealt(bool dealt) { Mnu_Hint->setEnabled(dealt); }
+void Form1::setHandDealt(bool dealt) {
+    Mnu_Hint->setEnabled(dealt);
+    if (!dealt) return;
+    // The last hand's outcome is kept until now.
+    setAccessibleDescription({});
+    Announcer::announce(this, QString::fromStdString(spokenHand(play_.cardsShown(), play_.game())));
+}
 
 void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }
 

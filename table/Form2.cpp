@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "art/Announcer.h"
 #include "art/DesignFonts.h"
 #include "art/ImageBox.h"
 #include "art/KeyGate.h"
@@ -21,6 +22,7 @@
 #include "cards/CardCode.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
+#include "cards/SpokenText.h"
 #include "cards/Standart.h"
 
 namespace {
@@ -115,9 +117,15 @@ void Form2::setWinningHand(const QString& name) {
 double Form2::takenAmount() const { return numberOr0(game_.amount()); }
 
 void Form2::guess(DoubleUp::Guess guess) {
-    game_.guess(guess);
+    const bool won = game_.guess(guess);
     showGame();
     if (game_.lost()) Command3->setFocus();
+    // The card that decided, after what the screen reader says of the focus moving to Close.
+    const QString card =
+        QString::fromStdString(cardAccessibleName(game_.revealed(game_.ShownCount() - 1)));
+    Announcer::announce(this, won ? QStringLiteral("%1. You win: %2.")
+                                        .arg(card, QString::fromStdString(coinsText(takenAmount())))
+                                  : card + ". You lose.");
 }
 
 void Form2::showGame() {

@@ -128,6 +128,11 @@ bool StartingForm::eventFilter(QObject* watched, QEvent* event) {
 
 void StartingForm::tableDrawn() {
     traceStart("table drawn");
+    if (readLater_) {
+        readLater_();
+        table_->takeUpSettings();
+        traceStart("settings and record read");
+    }
     FocusReturn::activate(table_);
     // A record file that could not be read was set aside: the player is told once, over the
     // table, when the splash has gone.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "table/GameServices.h"
 
@@ -20,6 +21,10 @@ public:
     // The card table it brings up shows this play of a hand and, in its statistics, these records.
     StartingForm(const GameServices& services, HandPlay& play, GameRecords& records,
                  QWidget* parent = nullptr);
+
+    // What the table does not need to show itself (the player's settings, the record of all
+    // runs), read once it is drawn; the table then takes up the settings.
+    void readAfterTableDrawn(std::function<void()> read) { readLater_ = std::move(read); }
 
 signals:
     // The splash has been drawn; the card table is built right after.
@@ -41,6 +46,7 @@ private:
     HandPlay& play_;
     GameRecords& records_;
     Form1* table_ = nullptr;
+    std::function<void()> readLater_;
     bool drawn_ = false;       // the splash has been drawn once
     bool tableDue_ = false;    // the timer ticked before that
     QLabel* Label1 = nullptr;  // "Loading..."

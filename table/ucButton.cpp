@@ -2,6 +2,8 @@
 #include "table/ucButton.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
 
 #include "art/ClickArea.h"
 #include "art/Palette.h"
@@ -14,6 +16,8 @@ ucButton::ucButton(QWidget* parent)
     setCaptionColour(palette::captionColour(false));
     // Held and let go again quickly: each click counts.
     clickArea()->setDoubleClickIsClick(true);
+    // The keyboard only: a click keeps the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ucButton::Holded(bool New_Holded) {
@@ -31,4 +35,56 @@ void ucButton::Holded(bool New_Holded) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void ucButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) keyDown_ = event->key();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return;
+        default:
+            event->ignore();
+    }
+}
+
+void ucButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || event->key() != keyDown_ || !isEnabled()) {
+        event->ignore();
+        return;
+    }
+    keyDown_ = 0;
+    if (event->key() == Qt::Key_Space) {
+        emit Click();
+    } else {
+        emit enterReleased();
+    }
+}
+
+// The one mark of the keyboard's place: the caption underlined, only while the Tab or arrow
+// keys have brought the focus here.
+void ucButton::focusInEvent(QFocusEvent* event) {
+    BevelButton::focusInEvent(event);
+    underlineCaption(true);
+}
+
+void ucButton::focusOutEvent(QFocusEvent* event) {
+    keyDown_ = 0;
+    underlineCaption(false);
+    BevelButton::focusOutEvent(event);
+}
+
+void ucButton::underlineCaption(bool underlined) {
+    QFont font = caption()->font();
+    font.setUnderline(underlined);
+    caption()->setFont(font);
 }

@@ -36,8 +36,22 @@ void ucDeal::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     enterPressed_ = false;
+    clickByKey();
+}
+
+void ucDeal::clickByKey() {
+    if (!isEnabled()) return;
     // The pressed look stays up while the handler runs, the double-up window included.
     drawPressed();
     emit Click();
     drawRaised();
+}
+
+// Turned off with the keyboard on it, for the pause after a hand, Deal keeps the keyboard
+// instead of handing it to the next control (the bet box) and taking it back at the end of
+// the pause: the player's focus stays where it was, and a screen reader says nothing of it.
+// Keys reach the table meanwhile, as the number keys do.
+bool ucDeal::focusNextPrevChild(bool next) {
+    if (!isEnabled()) return true;
+    return BevelButton::focusNextPrevChild(next);
 }

@@ -10,10 +10,14 @@ class ucDeal : public BevelButton {
 public:
     explicit ucDeal(QWidget* parent = nullptr);
 
+    // As Enter released on it: the pressed look while the Click's handler runs.
+    void clickByKey();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Enter went down here: only then does its release act.

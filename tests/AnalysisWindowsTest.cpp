@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint and statistics windows on the real table.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -74,6 +75,25 @@ TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
                 EXPECT_EQ(item->text(1), QString::number(ranked[i].expected() * 5, 'f', 4)) << i;
             }
             EXPECT_EQ(ranked.front().mask, 0b00011);
+            // A screen reader hears the cards by name, the best hold and the one held now.
+            QAccessibleTableInterface* cells =
+                QAccessible::queryAccessibleInterface(list)->tableInterface();
+            ASSERT_NE(cells, nullptr);
+            // The list's rows are there for the reader once the list has laid them out.
+            ASSERT_TRUE(QTest::qWaitFor([cells] { return cells->cellAt(31, 0) != nullptr; }, 2000));
+            EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name),
+                      "Jack of hearts, Jack of diamonds, held, 3 drawn, best");
+            int heldNow = 0;
+            while (ranked[heldNow].mask != 0b10000) ++heldNow;
+            EXPECT_EQ(cells->cellAt(heldNow, 0)->text(QAccessible::Name),
+                      "Four of clubs, held, 4 drawn, held now");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(hint->findChild<QLabel*>("caption"))
+                          ->text(QAccessible::Name),
+                      QStringLiteral("Dealt Jack of hearts, Jack of diamonds, Two of hearts, "
+                                     "Three of diamonds, Four of clubs. Bet 5. Best: Jack of "
+                                     "hearts, Jack of diamonds, held, 3 drawn, %1 coins on "
+                                     "average.")
+                          .arg(ranked.front().expected() * 5, 0, 'f', 4));
             checked = true;
             hint->findChild<QPushButton*>("holdBest")->click();
         },

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardText.h"
+#include "cards/SpokenText.h"
 
 namespace {
 TEST(CardTextTest, NamesEachSuitBlockAndRank) {
@@ -20,5 +21,28 @@ TEST(CardTextTest, HoldsShowTheHeldCardsInTheirPlaces) {
     EXPECT_EQ(holdText(dealt, 0b10100), "\u00B7 \u00B7 2\u2665 \u00B7 4\u2663");
     EXPECT_EQ(holdText(dealt, 0), "\u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
     EXPECT_EQ(handText(dealt), "J\u2665 J\u2666 2\u2665 3\u2666 4\u2663");
+}
+}  // namespace
+
+namespace {
+TEST(SpokenTextTest, HandsHoldsAndWinsByName) {
+    const Hand dealt{10, 23, 1, 15, 29};
+    EXPECT_EQ(spokenHand(dealt),
+              "Jack of hearts, Jack of diamonds, Two of hearts, Three of diamonds, Four of clubs");
+    const struct {
+        int mask;
+        const char* spoken;
+    } holds[] = {
+        {0b00011, "Jack of hearts, Jack of diamonds, held, 3 drawn"},
+        {0b10000, "Four of clubs, held, 4 drawn"},
+        {0, "None held, 5 drawn"},
+        {0b11111,
+         "Jack of hearts, Jack of diamonds, Two of hearts, Three of diamonds, Four of clubs, "
+         "held, none drawn"},
+    };
+    for (const auto& h : holds) EXPECT_EQ(spokenHold(dealt, h.mask), h.spoken) << h.mask;
+    EXPECT_EQ(spokenResult(PayoutRow::DoublePair, 2), "Double pair, wins 2 coins");
+    EXPECT_EQ(spokenResult(PayoutRow::TwoOfAKind, 1), "Two of a kind, wins 1 coin");
+    EXPECT_EQ(spokenResult(PayoutRow::NoWin, 0), "No win");
 }
 }  // namespace

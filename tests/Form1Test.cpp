@@ -329,6 +329,44 @@ TEST_F(Form1Test, ThePlayGoesOnWhenItsWindowIsGone) {
     EXPECT_EQ(play.balance(), "1493");
 }
 
+// What the table does not show itself, the player's settings and the record of all runs, is
+// read once the table is drawn, and the table takes the settings up then.
+TEST(StartingFormReadTest, WhatTheTableDoesNotShowIsReadOnceItIsDrawn) {
+    TempFolder folder;
+    const std::string settingsFile = folder.file("orvat-poker.conf");
+    writeBytes(settingsFile, "[General]\nwarnBeforeCostlyDraw=true\nsound=true\n");
+    MixingRandom random(1);
+    FrozenClock clock;
+    Deck deck;
+    TableRig rig(random, clock, deck);  // nothing read yet
+    auto* splash = new StartingForm(rig.services, rig.play, rig.games);
+    QPointer<StartingForm> alive(splash);
+    std::vector<std::string> order;
+    QPointer<Form1> table;
+    QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* shown) {
+        table = shown;
+        order.push_back(shown->findChild<QAction*>("Mnu_Warn")->isChecked() ? "shown, warning on"
+                                                                            : "shown");
+    });
+    splash->readAfterTableDrawn([&] {
+        order.push_back("read");
+        rig.settings.read(settingsFile);
+        rig.records.keepIn(folder.file("record.txt"));
+    });
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+    EXPECT_EQ(order, (std::vector<std::string>{"shown", "read"}));
+    ASSERT_FALSE(table.isNull());
+    EXPECT_TRUE(table->findChild<QAction*>("Mnu_Warn")->isChecked());
+    EXPECT_TRUE(table->findChild<QAction*>("Mnu_Sound")->isChecked());
+    EXPECT_TRUE(rig.play.drawWarning());
+    EXPECT_TRUE(rig.sounds.on());
+    EXPECT_EQ(rig.records.path(), folder.file("record.txt"));
+    EXPECT_EQ(readBytes(settingsFile), "[General]\nwarnBeforeCostlyDraw=true\nsound=true\n")
+        << "taken up, not written";
+    delete table.data();
+}
+
 // A record file that could not be read is told once the table is up, with the place it was
 // moved to; the statistics do not tell it again.
 TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {

@@ -11,18 +11,37 @@
 #include "table/Form2.h"
 
 namespace {
-// With the X server's detectable auto-repeat (true), as the game asks it, or without.
-class HeldKeysTest : public TableFixture, public ::testing::WithParamInterface<bool> {
+struct KeyPath {
+    bool detectable;    // the X server's detectable auto-repeat, as the game asks it, or not
+    bool screenReader;  // a screen reader holds each key back a while, through Qt's bridge
+};
+std::ostream& operator<<(std::ostream& out, const KeyPath& path) {
+    return out << (path.detectable ? "detectable" : "marked") << " repeats"
+               << (path.screenReader ? ", through a screen reader" : "");
+}
+
+class HeldKeysTest : public TableFixture, public ::testing::WithParamInterface<KeyPath> {
 protected:
     void SetUp() override {
         KeyGate::instance().setHeldKeysUnmarked(detectable());
         TableFixture::SetUp();
+        // The bridge drops the copy of a release whose window has gone or waits behind a
+        // question; the game then learns from the X server that the key is up, as these tests
+        // cannot. Each starts with the keys they play let go of.
+        for (int key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_1, Qt::Key_N, Qt::Key_F2,
+                        Qt::Key_F3, Qt::Key_Backspace}) {
+            sendKey(QEvent::KeyRelease, key, {});
+        }
+        // Longer than the strokes' spacing: the window system's checks of the next presses
+        // come before the screen reader hands the earlier ones back.
+        if (GetParam().screenReader) screenReader = std::make_unique<ScreenReaderKeys>(12);
     }
     void TearDown() override {
+        screenReader.reset();
         TableFixture::TearDown();
         KeyGate::instance().setHeldKeysUnmarked(false);
     }
-    bool detectable() const { return GetParam(); }
+    bool detectable() const { return GetParam().detectable; }
     std::vector<KeyStroke> heldEnter() const {
         return heldKey(Qt::Key_Return, "\r", 12, detectable());
     }
@@ -36,6 +55,17 @@ protected:
                 modal->close();
             }
         }));
+        if (screenReader) {
+            // What the player does between keys comes once the keys before it are through.
+            std::vector<KeyStroke> paced;
+            for (KeyStroke& stroke : strokes) {
+                if (stroke.type == QEvent::None) {
+                    paced.push_back(waitUntil([this] { return screenReader->answered(); }));
+                }
+                paced.push_back(std::move(stroke));
+            }
+            strokes = std::move(paced);
+        }
         auto done = playKeys(std::move(strokes), form.get());
         ASSERT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000));
         EXPECT_EQ(*leftOpen, "") << "a window the keys left open";
@@ -55,6 +85,7 @@ protected:
         clickHold(0);
         clickHold(1);
     }
+    std::unique_ptr<ScreenReaderKeys> screenReader;
     QString modalText() const {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return box ? box->text() : QString();
@@ -214,7 +245,9 @@ TEST_P(HeldKeysTest, HeldBackspaceStillDeletesInTheBetBox) {
     EXPECT_EQ(betBox()->text(), "") << "the key repeats as in any text box";
 }
 
-INSTANTIATE_TEST_SUITE_P(DetectableAutoRepeat, HeldKeysTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(KeyPaths, HeldKeysTest,
+                         ::testing::Values(KeyPath{false, false}, KeyPath{true, false},
+                                           KeyPath{false, true}, KeyPath{true, true}));
 }  // namespace
 
 namespace {

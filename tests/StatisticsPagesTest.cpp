@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window's pages: this run and all runs kept, the reset of the kept record, a
 // damaged record file told, and the pay table explorer.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <map>
 
 #include "TableFixture.h"
 #include "TempFolder.h"
@@ -177,6 +180,57 @@ TEST(StatisticsWindowTest, ThisRunBesideAllRunsWithTheTrainersWarnings) {
     EXPECT_TRUE(window.reportText().contains("Trainer"));
     EXPECT_EQ(window.reportText().count("Drew anyway"), 1);
     EXPECT_EQ(window.keptReportText().count("Drew anyway"), 1);
+}
+
+// The figures are tables a screen reader walks by cell, each cell with its column's header,
+// and the cards of the log by name.
+TEST(StatisticsWindowTest, TheFiguresAreTablesWalkedByCellWithTheCardsByName) {
+    RecordKeeper records;
+    throwAwayTheJacks(records, 2000, DrawWarning::DrewAnyway);
+    StatisticsWindow window(records, &gameTable());
+    auto* page = window.findChild<QWidget*>("runPage");
+    ASSERT_NE(page, nullptr);
+    std::map<QString, QAccessibleTableInterface*> tables;
+    for (auto* table : page->findChildren<QTableWidget*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+        EXPECT_EQ(face->role(), QAccessible::Table);
+        tables[face->text(QAccessible::Name)] = face->tableInterface();
+    }
+    ASSERT_EQ(tables.size(), 3u);
+    const auto headerOf = [](QAccessibleInterface* cell) {
+        // Qt hands the header cells over to the caller.
+        const auto headers = cell->tableCellInterface()->columnHeaderCells();
+        const QString name =
+            headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Name);
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
+        return name;
+    };
+    const struct {
+        const char* table;
+        int row, column;
+        QString header, cell;
+    } cases[] = {
+        {"Final hands", 0, 0, "Final hand", "Royal flash"},
+        {"Final hands", 9, 4, "Won", "1"},
+        {"This run", 0, 1, "Value", "1"},
+        {"This run", 1, 0, "Figure", "Coins bet"},
+        {"Holds not played best", 0, 0, "Dealt",
+         "Jack of hearts, Jack of diamonds, Two of hearts, Three of diamonds, Four of clubs"},
+        {"Holds not played best", 0, 1, "Held", "None held, 5 drawn"},
+        {"Holds not played best", 0, 2, "Best", "Jack of hearts, Jack of diamonds, held, 3 drawn"},
+        {"Holds not played best", 0, 3, "Trainer", "Drew anyway"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(tables.count(c.table));
+        QAccessibleInterface* cell = tables[c.table]->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), c.cell);
+        EXPECT_EQ(headerOf(cell), c.header);
+    }
 }
 
 // A damaged file found at start is told over the statistics the first time they show, with

@@ -16,8 +16,12 @@
 namespace {
 class TablePlayTest : public TableFixture {
 protected:
-    // The window manager gives the table the keyboard back when a window over it closes.
-    void tableActiveAgain() const { ASSERT_TRUE(waitForKeyboardIn(form.get())); }
+    // The window manager gives the table the keyboard back when a window over it closes. In
+    // the pause after a hand no control takes it: it waits for Deal, turned off meanwhile.
+    void tableActiveAgain() const {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, 2000));
+    }
     // A key released where the focus is now, its press having gone elsewhere.
     void releaseWhereFocusIs(Qt::Key key) const {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
@@ -305,6 +309,31 @@ TEST_F(TablePlayTest, NewGameKeepsTheHoldsOfTheHandInPlay) {
     EXPECT_FALSE(form->findChild<QAction*>("Mnu_Load")->isEnabled());
     typeKey(Qt::Key_3);
     EXPECT_TRUE(hold(2)->Holded()) << "number keys wait for the deal";
+}
+
+// A close the window system sends while the double-up window is open (a Wayland compositor
+// does): the table stays, the game under the window goes on and the win is paid.
+TEST_F(TablePlayTest, NoCloseWhileTheDoubleUpWindowIsOpen) {
+    arrange(deck, {10, 23, 1, 15, 29});  // a pair of Jacks
+    clickDeal();
+    clickHold(0);
+    clickHold(1);
+    bool tableStayed = false;
+    std::vector<QString> asked;
+    whenModalOpens(
+        [this, &tableStayed, &asked](QWidget* doubleUp) {
+            DialogWatch questions;  // a question the close asked is noted and closed
+            form->close();
+            tableStayed = form->isVisible() && doubleUp->isVisible();
+            asked = questions.opened;
+            doubleUp->close();
+        },
+        "Form2");
+    clickDeal();
+    EXPECT_TRUE(tableStayed);
+    EXPECT_EQ(asked, std::vector<QString>{}) << "no question to save";
+    EXPECT_EQ(balance(), "2000") << "the pair of Jacks paid";
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(TablePlayTest, TheCloseQuestion) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's question before a costly draw, and the ? menu's items that the next run
 // remembers.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -48,7 +49,7 @@ int questionsSeen(const DialogWatch& watch) {
 
 // What the question showed, and the button it was answered with.
 struct Question {
-    QString title, text;
+    QString title, text, spoken;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString defaultButton, escapeButton;
@@ -64,6 +65,9 @@ std::shared_ptr<Question> answerQuestion(const QString& button, Qt::Key key = Qt
             ASSERT_NE(box, nullptr) << modal->metaObject()->className();
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->spoken =
+                QAccessible::queryAccessibleInterface(box->findChild<QLabel*>("qt_msgbox_label"))
+                    ->text(QAccessible::Name);
             seen->icon = box->icon();
             for (QAbstractButton* b : box->buttons()) seen->buttons << b->text();
             seen->defaultButton = box->defaultButton() ? box->defaultButton()->objectName() : "";
@@ -102,6 +106,15 @@ TEST_F(TrainerTest, TheQuestionShowsBothHoldsWhatEachReturnsForTheBetAndTheDiffe
             .arg(best, 0, 'f', 4)
             .arg(best - yours, 0, 'f', 4);
     EXPECT_EQ(seen->text, expected);
+    EXPECT_EQ(seen->spoken,
+              QStringLiteral("Your holds: Jack of hearts, Two of hearts, held, 3 drawn. They "
+                             "return %1 coins on average for the bet of 5. The best holds: Jack "
+                             "of hearts, Jack of diamonds, held, 3 drawn. They return %2 coins. "
+                             "This draw gives away %3 coins on average.")
+                  .arg(yours, 0, 'f', 4)
+                  .arg(best, 0, 'f', 4)
+                  .arg(best - yours, 0, 'f', 4))
+        << "the cards by name to a screen reader";
     EXPECT_EQ(seen->buttons.size(), 3);
     for (const char* caption : {"&Draw anyway", "&Hold the best", "&Change holds"}) {
         EXPECT_TRUE(seen->buttons.contains(caption)) << caption;

@@ -160,7 +160,8 @@ struct KeyStroke {
     bool autoRepeat = false;
     Qt::KeyboardModifiers modifiers{};
     std::function<void()> action;
-    int pauseMs = 5;  // before the next stroke
+    int pauseMs = 5;                        // before the next stroke
+    std::function<bool()> ready = nullptr;  // the script waits here until it holds
 };
 inline KeyStroke press(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
     return {QEvent::KeyPress, key, text, false, modifiers, {}};
@@ -175,6 +176,12 @@ inline KeyStroke meanwhile(std::function<void()> action) {
 // pressed before it closes.
 inline KeyStroke pause(int ms) {
     return {QEvent::None, 0, {}, false, {}, [] {}, ms};
+}
+// The script goes on once this holds.
+inline KeyStroke waitUntil(std::function<bool()> ready) {
+    KeyStroke stroke = meanwhile([] {});
+    stroke.ready = std::move(ready);
+    return stroke;
 }
 // A key held down through `repeats` repeats, then let go. Where the X server is asked for
 // detectable auto-repeat (as the game asks it), each repeat is one more plain press; without,
@@ -217,6 +224,10 @@ private:
             deleteLater();
             return;
         }
+        if (const KeyStroke& waiting = strokes_[index_]; waiting.ready && !waiting.ready()) {
+            QTimer::singleShot(waiting.pauseMs, this, [this] { next(); });
+            return;
+        }
         const KeyStroke& stroke = strokes_[index_++];
         // The next one is queued first: this one may open a modal window and run its loop.
         QTimer::singleShot(stroke.pauseMs, this, [this] { next(); });
@@ -243,6 +254,51 @@ private:
 inline std::shared_ptr<bool> playKeys(std::vector<KeyStroke> strokes, QWidget* bottom) {
     return (new KeyPlayer(std::move(strokes), bottom))->done;
 }
+
+// Qt's bridge to the accessibility bus while a screen reader listens there: it takes each key
+// press and release from the window system out of the way, asks the screen reader, and posts a
+// copy to the same window once the answer comes, in order. Qt then checks the copy of a press
+// for shortcuts once more, after the window system's own check of it. Installed last, it sees
+// the keys first, as the bridge does.
+class ScreenReaderKeys : public QObject {
+public:
+    explicit ScreenReaderKeys(int answerMs) : answerMs_(answerMs) {
+        qApp->installEventFilter(this);
+    }
+    ~ScreenReaderKeys() override {
+        qApp->removeEventFilter(this);
+        for (auto& held : held_) delete held.second;
+    }
+    // No key is waiting for the screen reader's answer.
+    bool answered() const { return held_.empty(); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        held_.emplace_back(
+            target, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                  key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                  key->isAutoRepeat(), key->count()));
+        QTimer::singleShot(answerMs_, this, [this] {
+            auto [window, copy] = held_.front();
+            held_.erase(held_.begin());
+            if (window) {
+                QCoreApplication::postEvent(window, copy);
+            } else {
+                delete copy;
+            }
+        });
+        return true;
+    }
+
+private:
+    int answerMs_;
+    std::vector<std::pair<QPointer<QObject>, QKeyEvent*>> held_;
+};
 
 // Waits until the keyboard focus is in this window; false if it does not come within 2 s.
 inline bool waitForKeyboardIn(QWidget* window) {

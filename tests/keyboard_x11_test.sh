@@ -5,12 +5,18 @@
 # repeating it) gives one action, in the window that had its press. The Game menu, reached by
 # the keys alone, changes the game to Deuces Wild, and a hand of it is played and saved.
 # Without a window manager nobody but the game hands the keyboard over; under one (openbox),
-# the framed windows are centred frame and all.
-#   keyboard_x11_test.sh BUILD-DIR [openbox]
+# the framed windows are centred frame and all. With a screen reader listening on the
+# accessibility bus, Qt's bridge to it holds each key back until the screen reader has seen it:
+# all the same.
+#   keyboard_x11_test.sh BUILD-DIR [openbox [screen-reader]]
 set -euo pipefail
-build=$1 manager=${2:-}
+build=$1 manager=${2:-} reader=${3:-}
 
 fail() { echo "keyboard test: $*" >&2; exit 1; }
+# The accessibility bus is found through a session bus: one of the test's own.
+if [[ -n $reader && ${ORVAT_KEYBOARD_SESSION:-} != 1 ]]; then
+  ORVAT_KEYBOARD_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
 done
@@ -53,7 +59,29 @@ if [[ -n $manager ]]; then
   done
 fi
 
-env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+bridge=()
+if [[ -n $reader ]]; then
+  mkdir -p "$work/runtime"
+  chmod 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  # Any listener on the bus has Qt's bridge take the keys; the registry starts when asked.
+  /usr/bin/python3 -c '
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+listener = Atspi.EventListener.new(lambda event: None)
+listener.register("object:state-changed:focused")
+print("listening", flush=True)
+Atspi.event_main()' >"$work/listener.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q listening "$work/listener.log" && break; sleep 0.1; done
+  grep -q listening "$work/listener.log" || fail "no listener on the accessibility bus: $(cat "$work/listener.log")"
+  bridge=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+fi
+env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${bridge[@]}" \
   "$prefix/bin/orvat-poker" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
@@ -262,4 +290,4 @@ if [[ -n $manager ]]; then
   sleep 0.5
   frame_on_screen "$statistics" "statistics window at scale 2"
 fi
-echo "keyboard test${manager:+ under $manager}: the table had the keyboard throughout; held Enter acted once; a hand of Deuces Wild chosen from the Game menu was played"
+echo "keyboard test${manager:+ under $manager}${reader:+ with a screen reader listening}: the table had the keyboard throughout; held Enter acted once; a hand of Deuces Wild chosen from the Game menu was played"

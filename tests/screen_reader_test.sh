@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game played by keyboard alone with its accessibility bridge on, while a client listens on
+# the accessibility bus as a screen reader does (tests/screen_reader_client.py): on a private X
+# display under openbox, with a session bus and an accessibility bus of the test's own. Every
+# step must take effect and its words reach the bus: the cards dealt, each hold and release,
+# the final hand and its win, the double-up card, the coins taken and the balance.
+#   screen_reader_test.sh GAME [SOURCE-DIR]
+set -euo pipefail
+game=$1 source=${2:-$(dirname "$0")/..}
+
+fail() { echo "screen reader test: $*" >&2; exit 1; }
+for tool in Xvfb xdotool openbox dbus-run-session; do
+  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
+done
+libexec=
+for dir in /usr/libexec /usr/lib/at-spi2-core; do
+  [[ -x $dir/at-spi-bus-launcher ]] && libexec=$dir
+done
+[[ -n $libexec ]] || fail "at-spi-bus-launcher is missing: run scripts/setup.sh (at-spi2-core)"
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  fail "the Python bindings of the accessibility bus are missing: run scripts/setup.sh"
+
+# A session bus of the test's own, for the accessibility bus to be found on.
+if [[ ${ORVAT_SCREEN_READER_SESSION:-} != 1 ]]; then
+  ORVAT_SCREEN_READER_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The game in a folder of its own, the slot it loads beside it: 1500 coins, and a deck that
+# deals A♠ 2♣ A♥ 3♦ 9♣, then A♦ 9♦ 2♥ (codes 13 * suit + rank; hearts, diamonds, clubs, spades).
+mkdir -p "$work/bin/Save" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$game" "$work/bin/orvat-poker"
+deck=(52 27 13 15 34 26 21)
+for code in $(seq 52); do [[ " ${deck[*]} " == *" $code "* ]] || deck+=("$code"); done
+{
+  printf '[Poker]\nVersion=1\nCash=1500\nRate=1\nCurrentCard=1\n'
+  for i in "${!deck[@]}"; do printf 'Card%d=%d\n' $((i + 1)) "${deck[i]}"; done
+} >"$work/bin/Save/Save1.psv"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 600); do
+  (( $(wc -l <"$work/display") > 0 )) && break
+  sleep 0.1
+done
+read -r number <"$work/display" || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
+export DISPLAY=:$number
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The accessibility bus; its registry starts on it when first asked for.
+"$libexec/at-spi-bus-launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+    break
+  sleep 0.1
+done
+
+# Only what a desktop gives its programs, as in the keyboard test: a sanitizer build then runs
+# with the sanitizers' own settings, which take no offence at libxkbcommon's reading of X's
+# strings.
+env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_QPA_PLATFORM=xcb \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/orvat-poker" >"$work/game.log" 2>&1 &
+pids+=($!)
+
+played=0
+/usr/bin/python3 "$source/tests/screen_reader_client.py" "$work/heard.log" || played=$?
+# A sanitizer build reports what it finds on the game's output.
+if (( played != 0 )) || grep -qE 'Sanitizer|runtime error' "$work/game.log"; then
+  echo "--- what the bus delivered" >&2
+  cat "$work/heard.log" >&2
+  echo "--- the game's output" >&2
+  cat "$work/game.log" >&2
+  exit 1
+fi
