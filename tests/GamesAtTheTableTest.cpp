@@ -2,6 +2,7 @@
 // Each game at the real card table: chosen from the Game menu between hands, its payout table
 // laid out and paid by, its wild cards and joker shown and named, a slot saved and loaded, and
 // the choice remembered.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -235,4 +236,33 @@ TEST_F(GamesAtTheTableTest, ASlotOfEachGameIsSavedAndLoadedBack) {
         EXPECT_EQ(balance().toStdString(), saved[slot].balance);
         EXPECT_EQ(child("Pravila1")->height(), 121 + 12 * std::max(0, game.rowCount() - 9));
     }
+}
+
+// To a screen reader the payout table lists the game's rows, a name shortened on the table
+// said whole with what the row pays, and a Hold button names its card as wild where it is.
+TEST_F(GamesAtTheTableTest, AScreenReaderHearsTheRowsAndTheWildCardsOfTheGame) {
+    struct Case {
+        GameId game;
+        int row;
+        const char* spoken;  // at a bet of 1
+    };
+    for (const Case c :
+         {Case{GameId::DoubleDoubleBonus, 3, "Four 2s-4s with an A, 2, 3 or 4, 160 coins"},
+          {GameId::Joker, 10, "Kings or better, 1 coin"},
+          {GameId::Table, 8, "Two of a kind, 1 coin"}}) {
+        const Game& game = Games::get(c.game);
+        SCOPED_TRACE(game.key);
+        choose(c.game);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(child("Pravila1"));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->childCount(), game.rowCount());
+        EXPECT_EQ(table->child(c.row)->text(QAccessible::Name), c.spoken);
+        EXPECT_EQ(table->child(game.rowCount()), nullptr);
+    }
+    choose(GameId::DeucesWild);
+    arrangeCards("2h 7s 7d 2c Kh");
+    clickDeal();
+    EXPECT_EQ(hold(0)->accessibleName(), "Hold Two of hearts, wild");
+    EXPECT_EQ(hold(1)->accessibleName(), "Hold Seven of spades");
+    EXPECT_EQ(card(3)->accessibleName(), "Two of clubs, wild");
 }
