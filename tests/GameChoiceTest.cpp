@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "TestDoubles.h"
 #include "cards/CardNotation.h"
+#include "cards/FinalHandTable.h"
 #include "cards/GameGuide.h"
 #include "cards/Games.h"
 #include "cards/Module.h"
@@ -303,6 +304,29 @@ TEST_F(GameChangeTest, EachGameIsPlayedAndPaidByItsOwnRows) {
         const std::vector<Sound> heard = sounds.take();
         EXPECT_NE(std::find(heard.begin(), heard.end(), c.sound), heard.end());
         play.pauseEnded();
+    }
+}
+
+// The trainer's check of a game just chosen waits for the game's tables when they are still
+// being built, and the table is told it waits, so it shows the busy pointer; once they are
+// there, it is not.
+TEST_F(GameChangeTest, TheTrainersFirstCheckInANewGameSaysItWaits) {
+    play.setDrawWarning(true);
+    view.answerCostlyDraw = DrawWarning::DrewAnyway;
+    const Game& deuces = game(GameId::DeucesWild);
+    ASSERT_TRUE(play.changeGame(deuces));
+    for (int hand = 0; hand < 2; ++hand) {
+        SCOPED_TRACE(hand);
+        const bool ready = FinalHandTable::built(deuces);
+        view.busyTimes = 0;
+        // Nothing held of two wild Twos: a costly draw, asked about.
+        playHand("2h 2d 9h 5d 7c Ks 3c 4d 6h 8s", {});
+        EXPECT_EQ(view.busyTimes, ready ? 0 : 1);
+        EXPECT_EQ(view.costlyDraws.size(), 1u);
+        EXPECT_TRUE(play.WaitingForDeal()) << "drawn anyway";
+        play.pauseEnded();
+        view.costlyDraws.clear();
+        EXPECT_TRUE(FinalHandTable::built(deuces));
     }
 }
 
