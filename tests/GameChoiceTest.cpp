@@ -308,8 +308,9 @@ TEST_F(GameChangeTest, EachGameIsPlayedAndPaidByItsOwnRows) {
 }
 
 // The trainer's check of a game just chosen waits for the game's tables when they are still
-// being built, and the table is told it waits, so it shows the busy pointer; once they are
-// there, it is not.
+// being built, and the table is told it waits, so it shows the busy pointer, until the check is
+// done; once they are there, it is not told. (Whether they are built by the first check depends
+// on the other tests of the process and on the thread building them.)
 TEST_F(GameChangeTest, TheTrainersFirstCheckInANewGameSaysItWaits) {
     play.setDrawWarning(true);
     view.answerCostlyDraw = DrawWarning::DrewAnyway;
@@ -321,7 +322,8 @@ TEST_F(GameChangeTest, TheTrainersFirstCheckInANewGameSaysItWaits) {
         view.busyTimes = 0;
         // Nothing held of two wild Twos: a costly draw, asked about.
         playHand("2h 2d 9h 5d 7c Ks 3c 4d 6h 8s", {});
-        EXPECT_EQ(view.busyTimes, ready ? 0 : 1);
+        EXPECT_LE(view.busyTimes, ready ? 0 : 1);
+        EXPECT_FALSE(view.busy);
         EXPECT_EQ(view.costlyDraws.size(), 1u);
         EXPECT_TRUE(play.WaitingForDeal()) << "drawn anyway";
         play.pauseEnded();

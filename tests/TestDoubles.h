@@ -67,6 +67,7 @@ struct RecordingView final : TableView {
 
     const Game* gameShown = nullptr;  // the last game the table was told of
     int busyTimes = 0;                // waits for work the play cannot do without
+    bool busy = false;                // waiting now
 
     int visibleBacks() const {
         int n = 0;
@@ -88,7 +89,10 @@ struct RecordingView final : TableView {
     void startPause() override { ++pausesStarted; }
     void setHandDealt(bool dealt) override { handDealt = dealt; }
     void showGame(const Game& game) override { gameShown = &game; }
-    void setBusy(bool busy) override { busyTimes += busy; }
+    void setBusy(bool now) override {
+        busy = now;
+        busyTimes += now;
+    }
     DrawWarning askCostlyDraw(const CostlyDraw& draw) override {
         costlyDraws.push_back(draw);
         asked.push_back("Costly draw");
