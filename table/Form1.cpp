@@ -254,6 +254,8 @@ void Form1::showGame(const Game& game) {
     Mnu_Games[static_cast<int>(game.id)]->setChecked(true);
     // The player's choice, for the next run; a game loaded from a slot is a choice too.
     if (&services_.settings.game() != &game) settingsWritten(services_.settings.setGame(game));
+    // The game's record is read as it is first played: a damaged one set aside is told now.
+    tellRecordNotice();
 }
 
 void Form1::setBusy(bool busy) {

@@ -266,3 +266,21 @@ TEST_F(GamesAtTheTableTest, AScreenReaderHearsTheRowsAndTheWildCardsOfTheGame) {
     EXPECT_EQ(hold(1)->accessibleName(), "Hold Seven of spades");
     EXPECT_EQ(card(3)->accessibleName(), "Two of clubs, wild");
 }
+
+// A game's record is read when the game is first chosen: a damaged one is set aside and the
+// player told then, once.
+TEST_F(GamesAtTheTableTest, ADamagedRecordOfAGameIsToldWhenTheGameIsChosen) {
+    QFile damaged(saveFolder.filePath("record-joker.txt"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("orvat-poker record 2\ngame joker\nnonsense\n");
+    damaged.close();
+    const auto told = answerNextMessage(QMessageBox::Ok);
+    choose(GameId::Joker);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told->seen; }, 2000));
+    EXPECT_TRUE(told->text.contains("record-joker.bad-1")) << told->text.toStdString();
+    EXPECT_TRUE(QFile::exists(saveFolder.filePath("record-joker.bad-1")));
+    choose(GameId::Table);
+    choose(GameId::Joker);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "told once";
+}
