@@ -205,7 +205,8 @@ void Form1::Text1_LostFocus() { play_.Text1_LostFocus(); }
 
 void Form1::dealClicked() {
     // The focus leaves the bet box first, so a bet being typed is validated before the deal.
-    ucDeal1->setFocus();
+    // From anywhere else it stays where the player left it (a Hold button's Enter draws).
+    if (focusWidget() == Text1) ucDeal1->setFocus();
     play_.dealClicked();
 }
 
@@ -386,13 +387,18 @@ double Form1::playDoubleUp(double win, std::string_view handName) {
 bool Form1::askLoseStartNewGame() {
     QMessageBox box(QMessageBox::Information, "You lose", "You lose. Start new game?",
                     QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // Said once the new game is on the table.
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    return yes;
 }
 
 bool Form1::askStartNewGame() {
     QMessageBox box(QMessageBox::Question, "New game", "Start new game?",
                     QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    return yes;
 }
 
 TableView::SaveAnswer Form1::askSaveGame() {

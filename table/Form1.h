@@ -80,6 +80,8 @@ private:
     bool previewKey(QKeyEvent* event);
     void dealClicked();
     void describeCard(int position);
+    // Tells a screen reader that another game is on the table, and its coins.
+    void tellGameReplaced(const QString& what);
     void describeDeck();
     void tellHold(int position, bool held);
     void tellHolds();
