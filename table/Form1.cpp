@@ -122,6 +122,7 @@ void Form1::createControls() {
     Label1->setFont(designFont("Arial", 15.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(Label1, bgr(palette::kWhite));
+    // The design's own words, "You" and all, kept as they are.
     Label1->setToolTip("You coins");
     Label1->setAccessibleDescription("Your coins");
     Label1->setGeometry(twipsRect(7320, 120, 720, 360));
@@ -143,7 +144,7 @@ void Form1::createControls() {
     Text1->setObjectName("Text1");
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
-    Text1->setToolTip("You rate");
+    Text1->setToolTip("You rate");  // the design's words, as the coins' tip
     Text1->setAccessibleName("Bet");
     Text1->setAccessibleDescription("Coins on the next hand, 1 to 100");
     setTextColour(Text1, bgr(palette::kBlack));
