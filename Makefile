@@ -2,7 +2,8 @@
 BUILD ?= build
 # The whole suite again, in a Debug build with assertions, under AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, at -O1 as the sanitizers advise: the walks over
-# every hand take a quarter of the time they take unoptimized.
+# every hand take a quarter of the time they take unoptimized. The tests but those walks are
+# compiled without optimization, six times faster.
 ASAN_BUILD ?= build-asan
 # The libFuzzer targets, built with clang; their corpora and findings stay in this folder.
 FUZZ_BUILD ?= build-fuzz
@@ -52,6 +53,7 @@ test-sanitizers: sanitizer-build
 
 sanitizer-build: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVAT_BENCHMARKS=OFF -DORVAT_TIMEOUT_SCALE=5 \
+		-DORVAT_TESTS_UNOPTIMIZED=ON \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE) -O1" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
 		-DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@# The tools the build runs (the sounds' and the icon's) are sanitizer programs too; their

@@ -13,7 +13,6 @@ public:
 
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }
-    int lineWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

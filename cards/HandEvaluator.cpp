@@ -23,9 +23,10 @@ Hand sortedDescending(Hand s) {
     return s;
 }
 
-// The codes from the highest down. A code that occurs twice (a damaged saved deck can do
-// that) is kept once and the freed places at the end hold 0, which the steps below then treat
-// like any other value: as a heart in the flush test and as a rank below the Two.
+// The codes from the highest down. The five codes of a hand from one deck all differ; should a
+// code occur twice it is kept once, as the design's sort keeps it, and the freed places at the
+// end hold 0, which the steps below treat like any other value: as a heart in the flush test
+// and as a rank below the Two.
 Hand sortedDistinct(Hand codes) {
     const Hand s = sortedDescending(codes);
     if (s[0] == s[1] || s[1] == s[2] || s[2] == s[3] || s[3] == s[4]) {

@@ -146,9 +146,16 @@ void Form4::Timer1_Timer() {
     Command1->setEnabled(saving());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const bool filled = slotFilled(slotFile(slot));
-        List1->addItem(QStringLiteral("Slot %1%2")
-                           .arg(QString::fromStdString(slotName(slot)))
-                           .arg(filled ? "" : " (Empty)"));
+        auto* item = new QListWidgetItem(QStringLiteral("Slot %1%2")
+                                             .arg(QString::fromStdString(slotName(slot)))
+                                             .arg(filled ? "" : " (Empty)"),
+                                         List1);
+        // A screen reader hears the coins a filled slot holds with its line.
+        if (filled) {
+            const QString cash = QString::fromLatin1(ReadIni(slotFile(slot), "Poker", "Cash", ""));
+            item->setData(Qt::AccessibleTextRole,
+                          QStringLiteral("%1, cash: %2").arg(item->text(), cash));
+        }
     }
     List1->setCurrentRow(0);
 }

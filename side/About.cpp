@@ -151,6 +151,7 @@ void About::createControls() {
                                  bgr(palette::kSilver));
     }
 
+    // The design's caption: the "а" of its second word is the Cyrillic letter, as it has it.
     Label4 = label(this, "Label4", QString::fromUtf8("License \u0430greement"),
                    designFont("Tahoma", 11.25, true), 0x00165FE9, {});
     // Centred on the place the design gives it.

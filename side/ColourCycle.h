@@ -12,7 +12,6 @@ public:
         bool operator==(const Rgb&) const = default;
     };
     static constexpr int kPhases = 6;
-    static constexpr int kStepsPerTurn = 306;
 
     // One step; returns the new colour. The first step of a fresh cycle gives (255, 5, 0).
     Rgb step();

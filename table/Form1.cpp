@@ -28,6 +28,7 @@
 #include "art/WidgetColours.h"
 #include "art/WindowSystem.h"
 #include "cards/CardCode.h"
+#include "cards/GameTitle.h"
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
@@ -131,6 +132,7 @@ void Form1::createControls() {
     Label1->setFont(designFont("Arial", 15.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(Label1, bgr(palette::kWhite));
+    // The design's own words, "You" and all, kept as they are.
     Label1->setToolTip("You coins");
     Label1->setAccessibleDescription("Your coins");
     Label1->setGeometry(twipsRect(7320, 120, 720, 360));
@@ -152,7 +154,7 @@ void Form1::createControls() {
     Text1->setObjectName("Text1");
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
-    Text1->setToolTip("You rate");
+    Text1->setToolTip("You rate");  // the design's words, as the coins' tip
     Text1->setAccessibleName("Bet");
     Text1->setAccessibleDescription("Coins on the next hand, 1 to 100");
     setTextColour(Text1, bgr(palette::kBlack));
@@ -268,7 +270,12 @@ void Form1::setBusy(bool busy) {
 
 void Form1::chooseGame(const Game& game) {
     // The menu is only open between hands; a choice that comes anyway changes nothing.
-    if (!play_.changeGame(game)) Mnu_Games[static_cast<int>(play_.game().id)]->setChecked(true);
+    const Game& before = play_.game();
+    if (!play_.changeGame(game)) {
+        Mnu_Games[static_cast<int>(before.id)]->setChecked(true);
+        return;
+    }
+    if (&game != &before) tellGameReplaced(gameTitle(game));
 }
 
 void Form1::sMix() { play_.sMix(); }
@@ -277,7 +284,8 @@ void Form1::Text1_LostFocus() { play_.Text1_LostFocus(); }
 
 void Form1::dealClicked() {
     // The focus leaves the bet box first, so a bet being typed is validated before the deal.
-    ucDeal1->setFocus();
+    // From anywhere else it stays where the player left it (a Hold button's Enter draws).
+    if (focusWidget() == Text1) ucDeal1->setFocus();
     play_.dealClicked();
 }
 
@@ -471,13 +479,18 @@ double Form1::playDoubleUp(double win, std::string_view handName) {
 bool Form1::askLoseStartNewGame() {
     QMessageBox box(QMessageBox::Information, "You lose", "You lose. Start new game?",
                     QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // Said once the new game is on the table.
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    return yes;
 }
 
 bool Form1::askStartNewGame() {
     QMessageBox box(QMessageBox::Question, "New game", "Start new game?",
                     QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    return yes;
 }
 
 TableView::SaveAnswer Form1::askSaveGame() {

@@ -92,6 +92,8 @@ private:
     void describeCard(int position);
     // A card face up that the game in play marks as wild.
     bool wildShown(int code) const;
+    // Tells a screen reader that another game is on the table, and its coins.
+    void tellGameReplaced(const QString& what);
     void describeDeck();
     void tellHold(int position, bool held);
     void tellHolds();

@@ -61,9 +61,13 @@ void Form1::createMenus() {
     connect(Mnu_New, &QAction::triggered, this, [this] { play_.newGameCommand(); });
     // A loaded game without coins asks at once whether to start anew.
     connect(Mnu_Load, &QAction::triggered, this, [this] {
-        if (openSaveLoadWindow("Load game")) play_.askedBecauseBroke();
+        if (!openSaveLoadWindow("Load game")) return;
+        tellGameReplaced("Game loaded");
+        play_.askedBecauseBroke();
     });
-    connect(Mnu_Save, &QAction::triggered, this, [this] { openSaveLoadWindow("Save game"); });
+    connect(Mnu_Save, &QAction::triggered, this, [this] {
+        if (openSaveLoadWindow("Save game")) Announcer::announce(this, "Game saved.");
+    });
     // "Alt+F4" is only text here: the window system's close command ends in the same place.
     connect(Mnu_Exit, &QAction::triggered, this, &QWidget::close);
     for (int i = 0; i < 2; ++i) {
@@ -160,7 +164,24 @@ void Form1::setHandDealt(bool dealt) {
     if (!dealt) return;
     // The last hand's outcome is kept until now.
     setAccessibleDescription({});
-    Announcer::announce(this, QString::fromStdString(spokenHand(play_.cardsShown(), play_.game())));
+    // A hold carried into the hand (a new game started during the last one) is said with it.
+    const Hand cards = play_.cardsShown();
+    const Game& game = play_.game();
+    QStringList named;
+    bool anyHeld = false;
+    for (int i = 0; i < kHandSize; ++i) {
+        anyHeld = anyHeld || play_.held(i);
+        named << QString::fromStdString(
+            cardAccessibleName(cards[i], play_.held(i), game.marksWild(cards[i])));
+    }
+    Announcer::announce(
+        this, anyHeld ? named.join(". ") : QString::fromStdString(spokenHand(cards, game)));
+}
+
+void Form1::tellGameReplaced(const QString& what) {
+    // The last hand belonged to the game that is gone.
+    setAccessibleDescription({});
+    Announcer::announce(this, QStringLiteral("%1. Coins: %2.").arg(what, Label1->text()));
 }
 
 void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }

@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <functional>
 
 #include "TableFixture.h"
@@ -407,5 +410,65 @@ TEST_F(AccessibleTest, TheDoubleUpCardAndTheCoinsTakenAreTold) {
     } else {
         EXPECT_TRUE(guessed.endsWith("You lose.")) << guessed.toStdString();
         EXPECT_TRUE(spoken.waitFor("You take nothing. Coins: 1999."));
+    }
+}
+
+// Another game on the table is told with its coins, a save is told, a slot says its coins, and
+// a hold that a new game carried into the next deal is said with that deal.
+TEST_F(AccessibleTest, ASaveALoadAndANewGameAreToldAndACarriedHoldIsSaidWithTheDeal) {
+    Spoken spoken;
+    auto saveOrLoad = [this](const char* item) {
+        whenModalOpens(
+            [](QWidget* modal) {
+                auto* list = modal->findChild<QListWidget*>("List1");
+                ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 10; }, 2000));
+                modal->findChild<QPushButton*>("Command1")->click();
+            },
+            "Form4");
+        form->findChild<QAction*>(item)->trigger();
+    };
+    saveOrLoad("Mnu_Save");
+    EXPECT_TRUE(spoken.waitFor("Game saved.")) << spoken.said.join(" | ").toStdString();
+    {
+        Form4 slotWindow(play, (saveFolder.path() + "/").toStdString());
+        slotWindow.setWindowTitle("Load game");
+        slotWindow.show();
+        auto* list = slotWindow.findChild<QListWidget*>("List1");
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 10; }, 2000));
+        EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "Slot Save1, cash: 2000");
+        EXPECT_EQ(nameOf(list), "Save slots");
+    }
+    saveOrLoad("Mnu_Load");
+    EXPECT_TRUE(spoken.waitFor("Game loaded. Coins: 2000."));
+
+    arrange(deck, {24, 23, 1, 15, 29, 3, 17, 44});
+    clickDeal();
+    clickHold(2);
+    auto yes = answerNextMessage(QMessageBox::Yes);
+    form->findChild<QAction*>("Mnu_New")->trigger();
+    ASSERT_TRUE(yes->seen);
+    EXPECT_TRUE(spoken.waitFor("New game. Coins: 2000."));
+    EXPECT_EQ(descriptionOf(form.get()), "") << "the last hand was the old game's";
+    arrange(deck, {10, 23, 1, 15, 29});
+    clickDeal();
+    EXPECT_TRUE(spoken.waitFor(
+        "Jack of hearts. Jack of diamonds. Two of hearts, held. Three of diamonds. Four of clubs"))
+        << spoken.said.join(" | ").toStdString();
+}
+
+// The statistics' tables are walked by the arrows; Tab goes on to the next control.
+TEST_F(AccessibleTest, TabLeavesAStatisticsTable) {
+    const TableReturnResult none{};
+    StatisticsWindow window(records, &none);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<QTableWidget*> tables = window.findChildren<QTableWidget*>();
+    ASSERT_FALSE(tables.isEmpty());
+    for (QTableWidget* table : tables) {
+        if (!table->isVisible()) continue;
+        SCOPED_TRACE(table->accessibleName().toStdString());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), table);
     }
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "TableFixture.h"
+#include "art/Announcer.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
 #include "cards/CardNotation.h"
@@ -259,9 +260,24 @@ TEST_F(GamesAtTheTableTest, AScreenReaderHearsTheRowsAndTheWildCardsOfTheGame) {
         EXPECT_EQ(table->child(c.row)->text(QAccessible::Name), c.spoken);
         EXPECT_EQ(table->child(game.rowCount()), nullptr);
     }
+    // The game chosen is said with the coins, and a deal with its wild Twos.
+    QStringList said;
+    QObject guard;
+    QObject::connect(&Announcer::instance(), &Announcer::said, &guard,
+                     [&said](const QString& text) { said << text; });
     choose(GameId::DeucesWild);
+    EXPECT_TRUE(said.contains("Deuces Wild. Coins: " + balance() + "."))
+        << said.join(" | ").toStdString();
     arrangeCards("2h 7s 7d 2c Kh");
     clickDeal();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return said.contains(
+                "Two of hearts, wild, Seven of spades, Seven of diamonds, Two of "
+                "clubs, wild, King of hearts");
+        },
+        2000))
+        << said.join(" | ").toStdString();
     EXPECT_EQ(hold(0)->accessibleName(), "Hold Two of hearts, wild");
     EXPECT_EQ(hold(1)->accessibleName(), "Hold Seven of spades");
     EXPECT_EQ(card(3)->accessibleName(), "Two of clubs, wild");
