@@ -28,7 +28,7 @@ setup:
 	@bash scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DORVAT_TESTS_UNOPTIMIZED=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build

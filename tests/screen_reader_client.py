@@ -145,7 +145,20 @@ def step(label, typed, *expected):
     return mark
 
 
-if not pump(lambda: named("push button", "Deal")()):
+def deal_button_on_the_bus():
+    """The game's tree read afresh: the bus's cache of it can be a view taken before its window
+    was built, which a busy machine's missed change event leaves stale."""
+    app = game()
+    if app is None:
+        return False
+    app.clear_cache()
+    if find(app, "push button", "Deal") is not None:
+        return True
+    time.sleep(0.2)
+    return False
+
+
+if not pump(deal_button_on_the_bus):
     sys.exit("screen reader: the game's Deal button is not on the accessibility bus")
 frame = find(game(), "frame", r"\.orvat Poker .*")
 table = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^\.orvat Poker [0-9]"],

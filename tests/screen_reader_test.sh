@@ -84,6 +84,8 @@ played=0
 if (( played != 0 )) || grep -qE 'Sanitizer|runtime error' "$work/game.log"; then
   echo "--- what the bus delivered" >&2
   cat "$work/heard.log" >&2
+  echo "--- the accessibility bus's output" >&2
+  cat "$work/bus.log" >&2
   echo "--- the game's output" >&2
   cat "$work/game.log" >&2
   exit 1
