@@ -16,15 +16,16 @@
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
 #include "cards/SystemClock.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
-#include "saves/RecordKeeper.h"
 #include "table/HandPlay.h"
 #include "table/StartingForm.h"
 
 namespace {
 // One run of the game: the services, the play of a hand and its records live as long as it;
-// the windows show them, and go first. The record of all runs is kept in the player's data
-// folder, beside the Save folder of a system-wide install.
+// the windows show them, and go first. The record of all runs of each game is kept in the
+// player's data folder, beside the Save folder of a system-wide install; only the game played
+// has its record read.
 int runGame(QApplication& app) {
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
@@ -35,20 +36,20 @@ int runGame(QApplication& app) {
     // sounds on.
     CanberraSounds player(soundFolder(playerFolders::program()));
     SoundSwitch sounds(player);
-    // The settings and the record of all runs are read once the table is drawn: it shows
-    // neither.
-    PlayerSettings settings;
+    // The settings name the game the table is laid out for, so they are read before it is
+    // built (a file of a few lines); the record of all runs is read once the table is drawn:
+    // it shows none of it.
+    PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
     HandPlay play(deck, random, clock, sounds);
-    RecordKeeper records;
-    play.setRecord(&records);
+    GameRecords records;
+    play.useGame(settings.game());
+    play.setRecords(&records);
     traceStart("services made");
 
     auto* splash =
         new StartingForm({random, clock, deck, pictures, sounds, settings}, play, records);
-    splash->readAfterTableDrawn([&settings, &records] {
-        settings.read(playerFolders::config() + "/" + PlayerSettings::kFileName);
-        records.keepIn(playerFolders::data() + "/record.txt");
-    });
+    splash->readAfterTableDrawn(
+        [&records] { records.keepIn(playerFolders::data() + "/record.txt"); });
     traceStart("splash built");
     splash->show();
     traceStart("splash shown");

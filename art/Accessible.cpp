@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "art/AccessibleMenu.h"
 #include "art/AccessibleMenuItem.h"
@@ -76,6 +77,11 @@ public:
 };
 
 QMenu* menuOf(const QAction* action) {
+    // An item of the menu bar is the bar's, also while the bar's overflow menu holds it too (a
+    // bar too narrow for its items, as it is while the window is being made, puts them there).
+    for (QObject* holder : action->associatedObjects()) {
+        if (qobject_cast<QMenuBar*>(holder)) return nullptr;
+    }
     for (QObject* holder : action->associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
     }

@@ -13,6 +13,11 @@ LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, i
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    place(x1, y1, x2, y2);
+    setColour(bgr(colourBgr));
+}
+
+void LineControl::place(int x1, int y1, int x2, int y2) {
     const int px1 = twips(x1), py1 = twips(y1), px2 = twips(x2), py2 = twips(y2);
     QRect rect;
     if (py1 == py2) {
@@ -24,7 +29,6 @@ LineControl::LineControl(QWidget* parent, const QString& name, int x1, int y1, i
         rect = QRect(px1, top, 1, std::max(1, std::abs(py2 - py1)));
     }
     setGeometry(rect);
-    setColour(bgr(colourBgr));
 }
 
 void LineControl::setColour(const QColor& colour) {

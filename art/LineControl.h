@@ -11,6 +11,8 @@ public:
     LineControl(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
                 std::uint32_t colourBgr);
 
+    // The line between two points in twips, as the constructor takes them.
+    void place(int x1, int y1, int x2, int y2);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
 

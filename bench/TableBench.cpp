@@ -9,6 +9,7 @@
 
 #include "TableRig.h"
 #include "art/WindowSetUp.h"
+#include "cards/Games.h"
 #include "cards/SystemClock.h"
 
 namespace {
@@ -92,6 +93,26 @@ void PlayHand(benchmark::State& state, bool timeTheDraw) {
         state.ResumeTiming();
     }
 }
+// Times the change from the table's own game to another between hands, as the Game menu makes
+// it: the payout table and the window laid out for the game, a fresh deck shuffled, and the
+// repaint. The warning before a costly draw is on, so its tables start building in the
+// background, as a player who turned it on would have them.
+void GameChangeWithRepaint(benchmark::State& state) {
+    Table table;
+    HandPlay& play = table.form.play();
+    play.setDrawWarning(true);
+    const Game& game = Games::get(static_cast<GameId>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.changeGame(Games::table());
+        table.settle();
+        state.ResumeTiming();
+        play.changeGame(game);
+        table.settle();
+    }
+    state.SetLabel(std::string(game.key));
+}
+BENCHMARK(GameChangeWithRepaint)->DenseRange(1, kGameCount - 1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -53,10 +53,10 @@ AccessiblePravila::AccessiblePravila(Pravila* table)
 
 const Pravila* AccessiblePravila::table() const { return static_cast<const Pravila*>(widget()); }
 
-int AccessiblePravila::childCount() const { return kPayoutRows; }
+int AccessiblePravila::childCount() const { return table()->rowCount(); }
 
 QAccessibleInterface* AccessiblePravila::child(int index) const {
-    if (index < 0 || index >= kPayoutRows) return nullptr;
+    if (index < 0 || index >= childCount()) return nullptr;
     return QAccessible::queryAccessibleInterface(table()->rowName(index));
 }
 
@@ -65,7 +65,7 @@ int AccessiblePravila::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* AccessiblePravila::childAt(int x, int y) const {
-    for (int row = 0; row < kPayoutRows; ++row) {
+    for (int row = 0; row < childCount(); ++row) {
         QAccessibleInterface* item = child(row);
         if (item && item->rect().contains(x, y)) return item;
     }

@@ -26,24 +26,26 @@ Names buildNames(const std::array<std::string_view, kRanksPerSuit>& ranks,
     return names;
 }
 
-std::string_view lookUp(const Names& names, int code) {
+std::string_view lookUp(const Names& names, int code, std::string_view joker) {
+    if (code == kJoker) return joker;
     return isCardCode(code) ? std::string_view(names[code - 1]) : std::string_view();
 }
 }  // namespace
 
 std::string_view cardName(int code) {
     static const Names names = buildNames(kRankWords, kSuitWords, " ");
-    return lookUp(names, code);
+    return lookUp(names, code, "Джокер");
 }
 
 std::string_view cardEnglishName(int code) {
     static const Names names = buildNames(kEnglishRanks, kEnglishSuits, " of ");
-    return lookUp(names, code);
+    return lookUp(names, code, "Joker");
 }
 
-std::string cardAccessibleName(int code, bool held) {
+std::string cardAccessibleName(int code, bool held, bool wild) {
     const std::string_view english = cardEnglishName(code);
     std::string name = english.empty() ? std::string("Face down card") : std::string(english);
+    if (wild && !english.empty()) name += ", wild";
     if (held) name += ", held";
     return name;
 }

@@ -20,12 +20,13 @@ constexpr int suitOf(CardCode code) { return (code - 1) / kRanksPerSuit; }
 constexpr int rankOf(CardCode code) { return (code - 1) % kRanksPerSuit + 1; }
 constexpr bool isCardCode(int value) { return value >= 1 && value <= kCardCount; }
 
-// The Russian name the picture of a card carries ("Двойка червей" for code 1), UTF-8.
-// Empty for a value that is not a card code.
+// The Russian name the picture of a card carries ("Двойка червей" for code 1, "Джокер" for the
+// joker), UTF-8. Empty for a value that is not a card code.
 std::string_view cardName(int code);
 // The card's English name, as the player hears it from a screen reader ("Two of hearts" for
-// code 1). Empty for a value that is not a card code.
+// code 1, "Joker"). Empty for a value that is not a card code.
 std::string_view cardEnglishName(int code);
 // A card as a screen reader names it: its English name face up ("Queen of hearts"), "Face down
-// card" for a value that is no card, and ", held" after either when the card is held.
-std::string cardAccessibleName(int code, bool held = false);
+// card" for a value that is no card; then ", wild" for a wild card of the game, and ", held"
+// when the card is held.
+std::string cardAccessibleName(int code, bool held = false, bool wild = false);

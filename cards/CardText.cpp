@@ -11,6 +11,7 @@ constexpr std::array<const char*, 4> kSuits{"\u2665", "\u2666", "\u2663", "\u266
 }  // namespace
 
 std::string shortCardName(CardCode code) {
+    if (code == kJoker) return "Joker";
     if (!isCardCode(code)) return "?";
     return std::string(kRanks[rankOf(code) - 1]) + kSuits[suitOf(code)];
 }

@@ -6,7 +6,7 @@
 
 #include "cards/HandEvaluator.h"
 
-// "10♥", "Q♠", "A♦".
+// "10♥", "Q♠", "A♦", "Joker".
 std::string shortCardName(CardCode code);
 // The held cards in their places, a dot for each card drawn: "J♥ J♦ · · ·".
 std::string holdText(const Hand& dealt, int heldMask);

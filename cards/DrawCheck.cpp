@@ -14,6 +14,8 @@ void DrawCheck::prepare() {
     }
 }
 
+bool DrawCheck::ready() const { return FinalHandTable::built(game_); }
+
 std::optional<CostlyDraw> DrawCheck::costly(const Hand& dealt, int heldMask, double bet) const {
     const auto holds = HoldAnalysis(multipliers_, FinalHandTable::shared(game_)).allHolds(dealt);
     const HoldOutcome* best = &holds[0];

@@ -33,9 +33,12 @@ public:
     DrawCheck(const DrawCheck&) = delete;
     DrawCheck& operator=(const DrawCheck&) = delete;
 
+    const Game& game() const { return game_; }
     // Starts building the tables on a thread of their own, unless that has begun already or
     // they are built. A check before they are done waits for the rest.
     void prepare();
+    // Whether a check answers at once: the tables are built.
+    bool ready() const;
     // Nothing when the holds return as much as the best ones.
     std::optional<CostlyDraw> costly(const Hand& dealt, int heldMask, double bet) const;
 

@@ -2,6 +2,7 @@
 #include "cards/FinalHandTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <memory>
 #include <mutex>
@@ -206,13 +207,22 @@ void FinalHandTable::prefetch(int count, int place) const {
     }
 }
 
+namespace {
+std::array<std::atomic<bool>, kGameCount> builtTables{};
+}  // namespace
+
 const FinalHandTable& FinalHandTable::shared(const Game& game) {
     static std::array<std::once_flag, kGameCount> once;
     static std::array<std::unique_ptr<FinalHandTable>, kGameCount> tables;
     const int id = static_cast<int>(game.id);
-    std::call_once(once[id], [&] { tables[id] = std::make_unique<FinalHandTable>(game); });
+    std::call_once(once[id], [&] {
+        tables[id] = std::make_unique<FinalHandTable>(game);
+        builtTables[id] = true;
+    });
     return *tables[id];
 }
+
+bool FinalHandTable::built(const Game& game) { return builtTables[static_cast<int>(game.id)]; }
 
 const FinalHandTable& FinalHandTable::shared(StraightRule rule) {
     return shared(Games::get(rule == StraightRule::AceLowToo ? GameId::Jacks : GameId::Table));

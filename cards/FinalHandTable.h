@@ -29,6 +29,8 @@ public:
     // it. A game nobody asks for is never built.
     static const FinalHandTable& shared(const Game& game);
     static const FinalHandTable& shared(StraightRule rule = StraightRule::AceHighOnly);
+    // Whether shared() has the game's tables built, so that it returns at once.
+    static bool built(const Game& game);
 
     const Game& game() const { return *game_; }
     int rowCount() const { return rows_; }

@@ -20,6 +20,10 @@ enum class WildCards : std::uint8_t { None, Deuces, Joker };
 struct GameRow {
     std::string_view name;
     int multiplier = 0;  // per coin bet, on the game's usual full-pay table
+    // What the payout table on the card table shows where the name is too long for its row.
+    std::string_view shortName = {};
+
+    std::string_view tableName() const { return shortName.empty() ? name : shortName; }
 };
 
 // A game is data and an evaluator. The evaluator scores a final hand from its five cards alone,
@@ -36,10 +40,17 @@ struct Game {
     std::span<const GameRow> rows;  // from the top
     std::string_view lowestPaying;  // the least hand that pays, as a player reads it
     int (*evaluate)(const Hand&) = nullptr;
+    // The top rows whose wins sound big: the hands about as rare as four of a kind without
+    // wild cards, or rarer.
+    int bigWinRows = 0;
 
     int rowCount() const { return int(rows.size()); }
     int rowOf(const Hand& hand) const { return evaluate(hand); }
     bool isWild(CardCode code) const;
+    // A wild card that looks like any other, so the table marks it and a screen reader says
+    // it: the Twos of Deuces Wild. The joker's own face says what it is.
+    bool marksWild(CardCode code) const { return code != kJoker && isWild(code); }
+    bool bigWin(int row) const { return row < bigWinRows; }
     // The usual multipliers, in row order.
     std::vector<int> fullPay() const;
 };

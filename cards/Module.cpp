@@ -10,3 +10,13 @@ double Module::EvaluateHand(PayoutTable& table, CardCode c0, CardCode c1, CardCo
     table.sWin(static_cast<std::uint8_t>(rowIndex(row) + 1));
     return table.sYourWin(static_cast<std::uint8_t>(rowIndex(row)));
 }
+
+double Module::EvaluateHand(const Game& game, PayoutTable& table, const Hand& hand) {
+    if (game.id == GameId::Table) {
+        return EvaluateHand(table, hand[0], hand[1], hand[2], hand[3], hand[4]);
+    }
+    const int row = game.rowOf(hand);
+    if (row >= game.rowCount()) return 0;
+    table.sWin(static_cast<std::uint8_t>(row + 1));
+    return table.sYourWin(static_cast<std::uint8_t>(row));
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct Game;
+
 // The payout rows from the best down, as the table lists them, and the result of a hand that
 // wins nothing.
 enum class PayoutRow : std::uint8_t {
@@ -35,8 +37,10 @@ public:
     virtual ~PayoutTable() = default;
     // Shows the amounts for a bet of New_Cost.
     virtual void Cost(double New_Cost) = 0;
-    // Highlights row iIndex - 1; 0 (or anything above 9) clears the highlight.
+    // Highlights row iIndex - 1; 0 (or anything past the last row) clears the highlight.
     virtual void sWin(std::uint8_t iIndex) = 0;
-    // The amount row iWins shows, read back from its text.
+    // The amount row iWins shows: in the table's own game read back from its text.
     virtual double sYourWin(std::uint8_t iWins) const = 0;
+    // Shows the rows of another game, with no highlight; its amounts follow at the next Cost.
+    virtual void setGame(const Game& game) = 0;
 };

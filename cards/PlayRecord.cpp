@@ -4,11 +4,16 @@
 #include <utility>
 
 #include "cards/Bound.h"
+#include "cards/Games.h"
 
-PlayRecord::PlayRecord(const Multipliers& multipliers) : multipliers_(multipliers) {}
+PlayRecord::PlayRecord() : PlayRecord(Games::table()) {}
 
-PlayRecord::PlayRecord(RecordContents contents, const Multipliers& multipliers)
-    : multipliers_(multipliers), c_(std::move(contents)) {}
+PlayRecord::PlayRecord(const Game& game) : game_(&game) {}
+
+PlayRecord::PlayRecord(RecordContents contents) : PlayRecord(std::move(contents), Games::table()) {}
+
+PlayRecord::PlayRecord(RecordContents contents, const Game& game)
+    : game_(&game), c_(std::move(contents)) {}
 
 bool PlayRecord::full() const {
     return c_.handsPlayed >= kLargestCount || c_.coinsBet >= kLargestAmount ||
@@ -26,8 +31,8 @@ void PlayRecord::handDrawn(const Hand& dealt, int heldMask, const Hand& final, d
                            double taken, double balanceAfter) {
     if (full()) return;
     c_.handsPlayed = countOneMore(c_.handsPlayed);
-    const PayoutRow row = payoutRow(final);
-    if (row != PayoutRow::NoWin) ++c_.wins[rowIndex(row)];
+    const int row = game_->rowOf(final);
+    if (row < game_->rowCount()) ++c_.wins[row];
     c_.coinsWon = addBounded(c_.coinsWon, win);
     c_.coinsPaid = addBounded(c_.coinsPaid, taken);
     c_.balances.add(balanceAfter);
@@ -54,7 +59,8 @@ void PlayRecord::clear() {
 
 void PlayRecord::settle() const {
     if (c_.unweighed.empty()) return;
-    const HoldAnalysis analysis(multipliers_);
+    const std::vector<int> multipliers = game_->fullPay();
+    const HoldAnalysis analysis(multipliers, FinalHandTable::shared(*game_));
     for (const UnweighedHold& hand : c_.unweighed) {
         const auto holds = analysis.allHolds(hand.dealt);
         const HoldOutcome* best = &holds[0];

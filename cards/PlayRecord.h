@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/BalanceTrail.h"
+#include "cards/Game.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandRecorder.h"
 #include "cards/HoldAnalysis.h"
@@ -40,7 +41,7 @@ struct RecordContents {
     double bet = 0;                            // of the hand in play
     DrawWarning nextDraw = DrawWarning::None;  // how the warning before its draw ended
     double coinsBet = 0, coinsWon = 0, coinsPaid = 0;
-    std::array<std::int64_t, kPayoutRows> wins{};
+    std::array<std::int64_t, kMaxRows> wins{};  // by the game's rows; 0 past them
     BalanceTrail balances;
     // The holds weighed so far, and those not yet.
     std::int64_t mistakeCount = 0;
@@ -50,18 +51,22 @@ struct RecordContents {
     bool operator==(const RecordContents&) const = default;
 };
 
-// The player's record: the bets, the holds against the best ones, the wins and the balance
-// after each hand. The holds are weighed when first asked about, so a draw never waits for the
-// tables of final hands; past kUnweighedKept holds they are weighed at once, so that a record
-// nobody looks at still stays small.
+// The player's record of one game: the bets, the holds against the best ones under the game's
+// usual pay table, the wins by its rows and the balance after each hand. The holds are weighed
+// when first asked about, so a draw never waits for the tables of final hands; past
+// kUnweighedKept holds they are weighed at once, so that a record nobody looks at still stays
+// small.
 class PlayRecord : public HandRecorder {
 public:
     static constexpr std::size_t kMistakesKept = 100;
     static constexpr std::size_t kUnweighedKept = 1000;
 
-    explicit PlayRecord(const Multipliers& multipliers = kMultipliers);
+    // The table's own game, when no game is named.
+    PlayRecord();
+    explicit PlayRecord(const Game& game);
     // A record as a file kept it; the contents must be sound (see RecordFile).
-    explicit PlayRecord(RecordContents contents, const Multipliers& multipliers = kMultipliers);
+    explicit PlayRecord(RecordContents contents);
+    PlayRecord(RecordContents contents, const Game& game);
 
     void handDealt(double bet, double balanceBefore) override;
     void handDrawn(const Hand& dealt, int heldMask, const Hand& final, double win, double taken,
@@ -77,8 +82,8 @@ public:
     double coinsBet() const { return c_.coinsBet; }
     double coinsWon() const { return c_.coinsWon; }    // as the table paid them
     double coinsPaid() const { return c_.coinsPaid; }  // after the double-up game
-    // Hands that ended in each payout row.
-    const std::array<std::int64_t, kPayoutRows>& wins() const { return c_.wins; }
+    // Hands that ended in each row of the game's table.
+    const std::array<std::int64_t, kMaxRows>& wins() const { return c_.wins; }
     // Coins the holds were expected to return, as played and as the best holds would have.
     double expectedAsHeld() const;
     double expectedBest() const;
@@ -94,16 +99,18 @@ public:
 
     // As it stands, weighed or not.
     const RecordContents& contents() const { return c_; }
-    const Multipliers& multipliers() const { return multipliers_; }
+    const Game& game() const { return *game_; }
+    // The game's usual pay table, which the holds are weighed with.
+    std::vector<int> multipliers() const { return game_->fullPay(); }
     bool operator==(const PlayRecord& other) const {
-        return multipliers_ == other.multipliers_ && c_ == other.c_;
+        return game_ == other.game_ && c_ == other.c_;
     }
 
 private:
     // Weighs the holds not weighed yet.
     void settle() const;
 
-    Multipliers multipliers_;
+    const Game* game_;
     // Mutable for the weighing on first read; nothing else changes in a const call.
     mutable RecordContents c_;
 };

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <stdexcept>
 
 #include "art/DesignFonts.h"
 #include "art/LabelFit.h"
@@ -17,37 +18,76 @@
 namespace {
 constexpr int kAmountsRightEdge = 2130;
 
-int rowTop(int row) { return 90 + 180 * row; }
+int rowTop(int row) { return 90 + Pravila::kRowTwips * row; }
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
 }  // namespace
 
 Pravila::Pravila(QWidget* parent) : QWidget(parent) {
-    setFixedSize(twips(kWidthTwips), twips(kHeightTwips));
     setBackground(this, bgr(palette::kBlack));
     setFont(designFont("Tahoma", 8.25, true));
     installPayoutTableRoles();
 
-    for (int row = 0; row < kPayoutRows; ++row) {
-        Label1[row] = new QLabel(
-            QString::fromLatin1(kRowNames[row].data(), qsizetype(kRowNames[row].size())), this);
-        Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
-        Label1[row]->move(twips(60), twips(rowTop(row)));
-        Label2[row] = new QLabel(this);
-        Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
-        Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
-    new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
+    for (int row = 0; row < kPayoutRows; ++row) addRow(row);
+    Line1 = new LineControl(this, "Line1", 1440, 120, 1440, 1695, palette::kSilver);
     new LineControl(this, "Line2", 0, 0, 2175, 0, palette::kWhite);
-    new LineControl(this, "Line5", 0, 1800, 0, 0, palette::kWhite);
-    new LineControl(this, "Line3", 2160, 0, 2160, 1800, palette::kGrey);
-    new LineControl(this, "Line4", 0, 1800, 2175, 1800, palette::kGrey);
+    Line5 = new LineControl(this, "Line5", 0, 1800, 0, 0, palette::kWhite);
+    Line3 = new LineControl(this, "Line3", 2160, 0, 2160, 1800, palette::kGrey);
+    Line4 = new LineControl(this, "Line4", 0, 1800, 2175, 1800, palette::kGrey);
+    layOut();
+}
 
-    sWin(0);
+void Pravila::addRow(int row) {
+    Label1[row] = new QLabel(this);
+    Label1[row]->setObjectName(QStringLiteral("Label1(%1)").arg(row));
+    Label1[row]->move(twips(60), twips(rowTop(row)));
+    Label2[row] = new QLabel(this);
+    Label2[row]->setObjectName(QStringLiteral("Label2(%1)").arg(row));
+    Label2[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+int Pravila::extraHeightTwips(const Game& game) {
+    return std::max(0, game.rowCount() - kPayoutRows) * kRowTwips;
+}
+
+void Pravila::setGame(const Game& game) {
+    if (&game == &amounts_.game()) return;
+    amounts_.setGame(game);
+    layOut();
+}
+
+void Pravila::layOut() {
+    const Game& game = amounts_.game();
+    const int extra = extraHeightTwips(game);
+    setFixedSize(twips(kWidthTwips), twips(kHeightTwips + extra));
+    Line1->place(1440, 120, 1440, 1695 + extra);
+    Line5->place(0, 1800 + extra, 0, 0);
+    Line3->place(2160, 0, 2160, 1800 + extra);
+    Line4->place(0, 1800 + extra, 2175, 1800 + extra);
+    for (int row = 0; row < kMaxRows; ++row) {
+        const bool shown = row < game.rowCount();
+        if (!shown) {
+            if (Label1[row]) Label1[row]->hide();
+            if (Label2[row]) Label2[row]->hide();
+            continue;
+        }
+        if (!Label1[row]) addRow(row);
+        const GameRow& name = game.rows[row];
+        Label1[row]->setText(text(name.tableName()));
+        // A name cut short for the table is shown whole on a hover (and read out whole).
+        Label1[row]->setToolTip(name.shortName.empty() ? QString() : text(name.name));
+        Label1[row]->adjustSize();
+        Label1[row]->show();
+        Label2[row]->show();
+    }
+    showHighlight();
     showAmounts();
-    for (QLabel* name : Label1) name->adjustSize();
 }
 
 void Pravila::showAmounts() {
-    for (int row = 0; row < kPayoutRows; ++row) {
+    for (int row = 0; row < amounts_.rowCount(); ++row) {
         QLabel* amount = Label2[row];
         amount->setText(QString::fromStdString(amounts_.amountText(row)));
         amount->move(amount->x(), twips(rowTop(row)));
@@ -58,22 +98,25 @@ void Pravila::showAmounts() {
 
 void Pravila::describeWin() {
     // The table is named by its red row, the current win.
-    const PayoutRow row = amounts_.highlightedRow();
-    setAccessibleName(row == PayoutRow::NoWin ? QStringLiteral("Payout table")
-                                              : "Win: " + spokenRow(rowIndex(row)));
+    const int row = amounts_.highlighted();
+    setAccessibleName(row < 0 ? QStringLiteral("Payout table") : "Win: " + spokenRow(row));
 }
 
+int Pravila::rowCount() const { return amounts_.rowCount(); }
+
 int Pravila::rowOfName(const QObject* label) const {
-    const auto found = std::find(Label1.begin(), Label1.end(), label);
-    return found == Label1.end() ? -1 : int(found - Label1.begin());
+    // The labels of rows past the game's are no rows of the table.
+    const auto found = std::find(Label1.begin(), Label1.begin() + rowCount(), label);
+    return found == Label1.begin() + rowCount() ? -1 : int(found - Label1.begin());
 }
 
 QString Pravila::spokenRow(int row) const {
-    return Label1.at(row)->text() + ", " +
+    // A name shortened on the table is said whole.
+    return text(amounts_.game().rows[row].name) + ", " +
            QString::fromStdString(coinsText(numberOr0(Label2.at(row)->text().toStdString())));
 }
 
-bool Pravila::rowHighlighted(int row) const { return rowAt(row) == amounts_.highlightedRow(); }
+bool Pravila::rowHighlighted(int row) const { return row == amounts_.highlighted(); }
 
 void Pravila::Cost(double New_Cost) {
     amounts_.Cost(New_Cost);
@@ -82,15 +125,21 @@ void Pravila::Cost(double New_Cost) {
 
 void Pravila::sWin(std::uint8_t iIndex) {
     amounts_.sWin(iIndex);
-    for (int row = 0; row < kPayoutRows; ++row) {
-        const QColor colour =
-            bgr(rowAt(row) == amounts_.highlightedRow() ? palette::kRed : palette::kLightGrey);
-        setTextColour(Label1[row], colour);
-        setTextColour(Label2[row], colour);
-    }
+    showHighlight();
     describeWin();
 }
 
+void Pravila::showHighlight() {
+    for (int row = 0; row < amounts_.rowCount(); ++row) {
+        const QColor colour =
+            bgr(row == amounts_.highlighted() ? palette::kRed : palette::kLightGrey);
+        setTextColour(Label1[row], colour);
+        setTextColour(Label2[row], colour);
+    }
+}
+
 double Pravila::sYourWin(std::uint8_t iWins) const {
-    return numberOr0(Label2.at(iWins)->text().toStdString());
+    if (iWins >= amounts_.rowCount()) throw std::out_of_range("no such payout row");
+    if (amounts_.game().id != GameId::Table) return amounts_.sYourWin(iWins);
+    return numberOr0(Label2[iWins]->text().toStdString());
 }

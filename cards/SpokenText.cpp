@@ -34,3 +34,17 @@ std::string spokenResult(PayoutRow row, double win) {
     if (row == PayoutRow::NoWin) return "No win";
     return std::string(kRowNames[rowIndex(row)]) + ", wins " + coinsText(win);
 }
+
+std::string spokenHand(const Hand& hand, const Game& game) {
+    std::string text;
+    for (CardCode code : hand) {
+        if (!text.empty()) text += ", ";
+        text += cardAccessibleName(code, false, game.marksWild(code));
+    }
+    return text;
+}
+
+std::string spokenResult(const Game& game, int row, double win) {
+    if (row < 0 || row >= game.rowCount()) return "No win";
+    return std::string(game.rows[row].name) + ", wins " + coinsText(win);
+}

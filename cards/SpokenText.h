@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cards/Game.h"
 #include "cards/HandEvaluator.h"
 
 // "1 coin", "25 coins".
@@ -15,3 +16,7 @@ std::string spokenHand(const Hand& hand);
 std::string spokenHold(const Hand& dealt, int heldMask);
 // What a final hand pays, by the payout table's row: "Double pair, wins 2 coins"; "No win".
 std::string spokenResult(PayoutRow row, double win);
+// The same in any game: its wild Twos said as wild ("Two of hearts, wild"), its rows by their
+// whole names; a row past the last is no win.
+std::string spokenHand(const Hand& hand, const Game& game);
+std::string spokenResult(const Game& game, int row, double win);

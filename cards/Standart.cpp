@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "art/BackDesigns.h"
+#include "art/WildMark.h"
 #include "cards/CardCode.h"
 
 namespace {
@@ -29,9 +30,39 @@ QPixmap blankCard(qreal ratio) {
 Standart::Standart(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
 
 const Picture& Standart::Card(int code) {
+    if (code == kJoker) {
+        if (joker_.pixmap.isNull()) loadJoker();
+        return joker_;
+    }
     if (!isCardCode(code)) throw std::out_of_range("no card with this code");
     if (!facesLoaded_) loadFaces();
     return faces_[code - 1];
+}
+
+const Picture& Standart::WildCard(int code) {
+    const Picture& face = Card(code);
+    Picture& wild = wildFaces_[code - 1];
+    if (wild.pixmap.isNull()) {
+        QPixmap pixmap = face.pixmap.copy();
+        pixmap.setDevicePixelRatio(devicePixelRatio_);
+        QPainter painter(&pixmap);
+        paintWildMark(painter, QRectF(QPointF(0, 0), QSizeF(kCardSize)));
+        painter.end();
+        wild = {pixmap, face.name};
+    }
+    return wild;
+}
+
+void Standart::loadJoker() {
+    // Drawn for this game, in the manner of the deck's court cards.
+    QSvgRenderer drawing(QStringLiteral(":/art/joker.svg"));
+    QPixmap pixmap = blankCard(devicePixelRatio_);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(kCardSize)));
+    painter.end();
+    const auto name = cardName(kJoker);
+    joker_ = {pixmap, QString::fromUtf8(name.data(), qsizetype(name.size()))};
 }
 
 const Picture& Standart::Jacket(int design) {
@@ -77,6 +108,8 @@ void Standart::loadBack(int design) {
 
 void Standart::close() {
     faces_ = {};
+    joker_ = {};
+    wildFaces_ = {};
     backs_ = {};
     facesLoaded_ = false;
 }

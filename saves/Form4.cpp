@@ -22,6 +22,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/GameTitle.h"
 #include "cards/PlayerFolders.h"
 #include "saves/ProfileFile.h"
 #include "saves/SavableGame.h"
@@ -89,6 +90,22 @@ Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     setTextColour(Label2, bgr(palette::kLightGrey));
     Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
 
+    Label3 = new QLabel(tr("Game:"), this);
+    Label3->setObjectName("Label3");
+    Label3->setFont(designFont("Tahoma", 9, true));
+    setTextColour(Label3, bgr(palette::kLightGrey));
+    Label3->move(twips(2760), twips(1680));
+    Label3->adjustSize();
+
+    // A game's name may take up to three lines here.
+    Label4 = new QLabel(this);
+    Label4->setObjectName("Label4");
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label4->setWordWrap(true);
+    Label4->setAccessibleName(tr("Game: none"));
+    setTextColour(Label4, bgr(palette::kLightGrey));
+    Label4->setGeometry(twipsRect(2760, 1920, 1215, 600));
+
     setTabOrder(List1, Text1);
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
@@ -150,12 +167,21 @@ void Form4::List1_Click() {
     // Asked again at each choice: the list lines are not refreshed while the window is open.
     const std::string file = slotFile(slot);
     if (slotFilled(file)) {
-        Label2->setText(QString::fromLatin1(ReadIni(file, "Poker", "Cash", "")));
+        const SlotPreview preview = previewSlot(file);
+        Label2->setText(QString::fromLatin1(preview.cash));
         Label2->setAccessibleName(QStringLiteral("Cash: %1").arg(Label2->text()));
+        // A game this program does not know is named as the file names it.
+        Label4->setText(
+            preview.game
+                ? gameTitle(*preview.game)
+                : tr("unknown %1").arg(QString::fromLatin1(::quoted(preview.gameKey).c_str())));
+        Label4->setAccessibleName(tr("Game: %1").arg(Label4->text()));
         Command1->setEnabled(true);
     } else {
         Label2->clear();
         Label2->setAccessibleName("Cash: none");
+        Label4->clear();
+        Label4->setAccessibleName(tr("Game: none"));
         if (!saving()) Command1->setEnabled(false);
     }
 }

@@ -43,5 +43,7 @@ private:
     QPushButton* Command2 = nullptr;  // closes without doing anything
     QLabel* Label1 = nullptr;         // "Cash:"
     QLabel* Label2 = nullptr;         // the balance kept in the chosen slot
+    QLabel* Label3 = nullptr;         // "Game:"
+    QLabel* Label4 = nullptr;         // the game kept in the chosen slot
     QTimer* Timer1 = nullptr;         // fills the list once the window is up
 };

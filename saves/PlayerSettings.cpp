@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cards/Games.h"
 #include "saves/ProfileFile.h"
 #include "saves/ProfileText.h"
 
@@ -12,11 +13,12 @@ namespace {
 constexpr std::string_view kSection = "General";
 constexpr std::string_view kWarn = "warnBeforeCostlyDraw";
 constexpr std::string_view kSound = "sound";
+constexpr std::string_view kGame = "game";
 constexpr std::string_view kOn = "true";
 constexpr std::string_view kOff = "false";
 }  // namespace
 
-PlayerSettings::PlayerSettings(std::string path) { read(std::move(path)); }
+PlayerSettings::PlayerSettings(std::string path) : game_(&Games::table()) { read(std::move(path)); }
 
 void PlayerSettings::read(std::string path) {
     path_ = std::move(path);
@@ -28,22 +30,30 @@ void PlayerSettings::read(std::string path) {
     const ProfileText text(std::move(read.bytes));
     warn_ = text.value(kSection, kWarn, kOff) == kOn;
     sound_ = text.value(kSection, kSound, kOff) == kOn;
+    if (const Game* game = Games::find(text.value(kSection, kGame, Games::table().key))) {
+        game_ = game;
+    }
 }
 
 std::string PlayerSettings::setWarnBeforeCostlyDraw(bool on) {
     warn_ = on;
-    return store(kWarn, on);
+    return store(kWarn, on ? kOn : kOff);
 }
 
 std::string PlayerSettings::setSound(bool on) {
     sound_ = on;
-    return store(kSound, on);
+    return store(kSound, on ? kOn : kOff);
 }
 
-std::string PlayerSettings::store(std::string_view key, bool on) {
+std::string PlayerSettings::setGame(const Game& game) {
+    game_ = &game;
+    return store(kGame, game.key);
+}
+
+std::string PlayerSettings::store(std::string_view key, std::string_view value) {
     if (path_.empty()) return {};
     std::error_code ignored;  // a folder that cannot be made fails the write, which says why
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     // The desktop's own settings files end their lines in LF alone.
-    return storeKey(path_, kSection, key, on ? kOn : kOff, "\n");
+    return storeKey(path_, kSection, key, value, "\n");
 }

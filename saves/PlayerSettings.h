@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
-// The choices of the ? menu that outlast a run, kept in the player's settings file
-// (~/.config/orvat-poker/orvat-poker.conf, a profile file with the section "General").
-// Read once, when the game starts; each change is written at once. Only the values the game
-// writes count: "true" is on, anything else is off. A settings file that is not a regular file
-// is left alone, and its choices are off.
+struct Game;
+
+// The choices that outlast a run, kept in the player's settings file
+// (~/.config/orvat-poker/orvat-poker.conf, a profile file with the section "General"): the two
+// items of the ? menu and the game played. Read once, when the game starts; each change is
+// written at once. Only the values the game writes count: "true" is on, anything else is off,
+// and a game is named by its key ("deuces-wild"), anything else being the table's own game. A
+// settings file that is not a regular file is left alone, and its choices are the first run's.
 class PlayerSettings {
 public:
     static constexpr const char* kFileName = "orvat-poker.conf";
@@ -20,17 +23,20 @@ public:
 
     bool warnBeforeCostlyDraw() const { return warn_; }
     bool sound() const { return sound_; }
+    const Game& game() const { return *game_; }
     // Each takes the choice and writes it; the reason the file could not be written, or the
     // empty text. The choice holds for this run either way.
     std::string setWarnBeforeCostlyDraw(bool on);
     std::string setSound(bool on);
+    std::string setGame(const Game& game);
 
     const std::string& path() const { return path_; }
 
 private:
-    std::string store(std::string_view key, bool on);
+    std::string store(std::string_view key, std::string_view value);
 
     std::string path_;
     bool warn_ = false;
     bool sound_ = false;
+    const Game* game_;
 };

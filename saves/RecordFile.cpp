@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/RecordFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -8,11 +9,19 @@
 #include <vector>
 
 #include "cards/Bound.h"
+#include "cards/Games.h"
 #include "cards/NumberText.h"
 #include "saves/ProfileFile.h"
 
 namespace {
 constexpr std::string_view kHeader = "orvat-poker record 1\n";
+constexpr std::string_view kGameHeader = "orvat-poker record 2\n";
+
+// What a record of the game starts with.
+std::string headerOf(const Game& game) {
+    if (game.id == GameId::Table) return std::string(kHeader);
+    return std::string(kGameHeader) + "game " + std::string(game.key) + "\n";
+}
 // Every number is at most the largest the game keeps; balances may be below 0, every other
 // number is a count or an amount, 0 or more.
 constexpr double kAnyBalance = -kLargestAmount;
@@ -55,7 +64,8 @@ private:
 // out of range ends the read with the problem; nothing is taken on trust.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+    Reader(std::string_view bytes, int firstLine, int deckSize)
+        : rest_(bytes), deckSize_(deckSize), lineNumber_(firstLine) {}
 
     const std::string& problem() const { return problem_; }
     bool failed() const { return !problem_.empty(); }
@@ -122,7 +132,7 @@ public:
     Hand hand() {
         Hand hand{};
         for (int i = 0; i < 5; ++i) {
-            hand[i] = CardCode(whole(1, kCardCount));
+            hand[i] = CardCode(whole(1, deckSize_));
             for (int j = 0; j < i; ++j) {
                 if (hand[j] == hand[i] && !failed()) fail("a card twice in a hand");
             }
@@ -146,9 +156,10 @@ public:
 
 private:
     std::string_view rest_;
+    int deckSize_;
     std::vector<std::string_view> items_;
     std::size_t next_ = 0;
-    int lineNumber_ = 1;  // the header is line 1
+    int lineNumber_;  // of the line last taken
     std::string problem_;
 };
 
@@ -162,7 +173,8 @@ RecordRead refused(std::string problem) {
 
 std::string recordFileText(const PlayRecord& record) {
     const RecordContents& c = record.contents();
-    std::string out(kHeader);
+    const int rows = record.game().rowCount();
+    std::string out = headerOf(record.game());
     {
         Line table(out, "table");
         for (int m : record.multipliers()) table << m;
@@ -172,7 +184,7 @@ std::string recordFileText(const PlayRecord& record) {
     Line(out, "coins") << c.coinsBet << c.coinsWon << c.coinsPaid;
     {
         Line wins(out, "wins");
-        for (int w : c.wins) wins << w;
+        for (int r = 0; r < rows; ++r) wins << c.wins[r];
     }
     Line(out, "weighed") << c.expectedAsHeld << c.expectedBest << c.mistakeCount;
     const BalanceTrail& chart = c.balances;
@@ -191,14 +203,20 @@ std::string recordFileText(const PlayRecord& record) {
     return out;
 }
 
-RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multipliers) {
-    if (!bytes.starts_with(kHeader)) return refused("no record of this game, or another version");
-    bytes.remove_prefix(kHeader.size());
-    Reader in(bytes);
+RecordRead parseRecordFile(std::string_view bytes) {
+    return parseRecordFile(bytes, Games::table());
+}
+
+RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
+    const std::string header = headerOf(game);
+    if (!bytes.starts_with(header)) return refused("no record of this game, or another version");
+    bytes.remove_prefix(header.size());
+    const int rows = game.rowCount();
+    Reader in(bytes, int(std::count(header.begin(), header.end(), '\n')), game.deckSize);
     RecordContents c;
 
-    if (in.line("table", kPayoutRows)) {
-        for (int m : multipliers) {
+    if (in.line("table", rows)) {
+        for (int m : game.fullPay()) {
             if (in.whole(0, 1000000) != m && !in.failed()) in.fail("the record of another table");
         }
     }
@@ -215,9 +233,9 @@ RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multiplier
         c.coinsWon = in.number();
         c.coinsPaid = in.number();
     }
-    if (in.line("wins", kPayoutRows)) {
+    if (in.line("wins", rows)) {
         std::int64_t total = 0;
-        for (std::int64_t& w : c.wins) total += w = in.count();
+        for (int r = 0; r < rows; ++r) total += c.wins[r] = in.count();
         if (total > c.handsPlayed) in.fail("more wins than hands");
     }
     if (in.line("weighed", 3)) {
@@ -287,15 +305,17 @@ RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multiplier
 
     RecordRead read;
     read.status = RecordRead::Status::Read;
-    read.record.emplace(std::move(c), multipliers);
+    read.record.emplace(std::move(c), game);
     return read;
 }
 
-RecordRead readRecordFile(const std::string& path, const Multipliers& multipliers) {
+RecordRead readRecordFile(const std::string& path) { return readRecordFile(path, Games::table()); }
+
+RecordRead readRecordFile(const std::string& path, const Game& game) {
     const FileRead file = readSmallFile(path, kRecordFileLimit);
     switch (file.status) {
         case FileRead::Status::Read:
-            return parseRecordFile(file.bytes, multipliers);
+            return parseRecordFile(file.bytes, game);
         case FileRead::Status::Missing:
             return {};
         case FileRead::Status::TooLarge:

@@ -15,7 +15,10 @@
 //   unweighed 10 23 1 15 29 3 5 none draw dealt, held, bet, warning, "draw" or "back"
 //   end
 // A file that differs from this in any way, or whose numbers do not fit together, is refused
-// whole.
+// whole. That is the record of the table's own game; each other game keeps its own file, which
+// no reader of the table's own takes: its first line is "orvat-poker record 2", the next names
+// the game ("game deuces-wild"), and then come the same lines with one number for each row of
+// the game's table and its cards, the joker being 53.
 #pragma once
 
 #include <cstddef>
@@ -37,9 +40,11 @@ struct RecordRead {
     std::optional<PlayRecord> record;  // when Read
     std::string problem;               // when Refused
 };
-// A record for these multipliers from the bytes of a file; any other table's is refused.
-RecordRead parseRecordFile(std::string_view bytes, const Multipliers& multipliers = kMultipliers);
-RecordRead readRecordFile(const std::string& path, const Multipliers& multipliers = kMultipliers);
+// A record of this game from the bytes of a file; any other game's or table's is refused.
+RecordRead parseRecordFile(std::string_view bytes, const Game& game);
+RecordRead parseRecordFile(std::string_view bytes);  // the table's own game
+RecordRead readRecordFile(const std::string& path, const Game& game);
+RecordRead readRecordFile(const std::string& path);
 
 // Replaces the file whole (see replaceFile). Gives the reason of a failure, or the empty text.
 std::string writeRecordFile(const std::string& path, const PlayRecord& record);

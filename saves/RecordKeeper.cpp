@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "cards/Games.h"
 #include "saves/FolderLock.h"
 #include "saves/RecordFile.h"
 
@@ -24,7 +25,12 @@ std::string asideName(const std::string& path) {
 }
 }  // namespace
 
-RecordKeeper::RecordKeeper(std::string path) { keepIn(std::move(path)); }
+RecordKeeper::RecordKeeper(std::string path) : RecordKeeper(std::move(path), Games::table()) {}
+
+RecordKeeper::RecordKeeper(std::string path, const Game& game)
+    : game_(game), run_(game), kept_(game) {
+    keepIn(std::move(path));
+}
 
 void RecordKeeper::keepIn(std::string path) {
     path_ = std::move(path);
@@ -91,7 +97,7 @@ void RecordKeeper::reset() {
             inPlay.push_back(step);
         }
     }
-    kept_ = PlayRecord();
+    kept_ = PlayRecord(game_);
     for (const Step& step : inPlay) replay(kept_, step);
     unwritten_ = std::move(inPlay);
     if (path_.empty() || !writable_) return;
@@ -119,10 +125,10 @@ bool RecordKeeper::setAside(const std::string& problem) {
 }
 
 PlayRecord RecordKeeper::current() {
-    RecordRead read = readRecordFile(path_);
+    RecordRead read = readRecordFile(path_, game_);
     if (read.status == RecordRead::Status::Read) return std::move(*read.record);
     if (read.status == RecordRead::Status::Refused) setAside(read.problem);
-    return PlayRecord();
+    return PlayRecord(game_);
 }
 
 void RecordKeeper::write() {

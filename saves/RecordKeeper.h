@@ -7,7 +7,8 @@
 
 #include "cards/PlayRecord.h"
 
-// The player's record of this run and of every run, the latter kept in a file across runs.
+// The player's record of one game in this run and in every run, the latter kept in a file across
+// runs.
 // Each step of play is kept until it is in the file, which is written at the end of each hand,
 // and as the keeper goes if a hand was dealt since: a run that is killed loses at most the hand
 // in play. Other copies of the game may write the same file: each write takes the folder's
@@ -17,8 +18,10 @@
 // write of a run that failed; steps that could not be written are written with the next hand.
 class RecordKeeper : public HandRecorder {
 public:
-    // The record kept in path, or a fresh one; an empty path keeps it in memory only.
+    // The record of the game kept in path, or a fresh one; an empty path keeps it in memory
+    // only. The table's own game when no game is named.
     explicit RecordKeeper(std::string path = {});
+    RecordKeeper(std::string path, const Game& game);
     // Keeps the record of all runs in path from now on: reads what the file holds, or sets a
     // damaged one aside. Before any hand is played.
     void keepIn(std::string path);
@@ -29,6 +32,7 @@ public:
     const PlayRecord& thisRun() const { return run_; }
     const PlayRecord& allRuns() const { return kept_; }
     const std::string& path() const { return path_; }
+    const Game& game() const { return game_; }
 
     // Both records take every hand; the file is written after each draw.
     void handDealt(double bet, double balanceBefore) override;
@@ -69,6 +73,7 @@ private:
     void write();
 
     std::string path_;
+    const Game& game_;
     PlayRecord run_, kept_;
     std::vector<Step> unwritten_;  // this run's steps not yet in the file
     std::string notice_;

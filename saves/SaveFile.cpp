@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "cards/Games.h"
 #include "cards/NumberText.h"
 #include "saves/ProfileFile.h"
 #include "saves/ProfileText.h"
@@ -21,20 +22,25 @@ std::optional<int> wholeNumber(const std::string& text, int first, int last) {
     return static_cast<int>(*value);
 }
 
-// Cash, Rate and CurrentCard, read alike by both versions.
-SlotRead readCommonKeys(const ProfileText& text) {
+// Cash, Rate and CurrentCard, read alike by every version.
+SlotRead readCommonKeys(const ProfileText& text, const Game& game = Games::table()) {
     SlotRead read;
+    read.game.game = game.id;
     read.game.balance = text.value(kSection, "Cash", "2000");
     read.game.bet = text.value(kSection, "Rate", "1");
     const std::string position = text.value(kSection, "CurrentCard", "1");
-    const auto current = wholeNumber(position, 1, kCardCount + 1);
+    const auto current = wholeNumber(position, 1, game.deckSize + 1);
     if (!current) {
-        read.problem = "CurrentCard " + quoted(position) + " is not a deck position from 1 to 53";
+        read.problem = "CurrentCard " + quoted(position) + " is not a deck position from 1 to " +
+                       std::to_string(game.deckSize + 1);
     } else {
         read.game.currentCard = *current;
     }
     return read;
 }
+
+// The version written: "1.1" for the table's own game, "2" for the others.
+bool ownGame(const StoredGame& game) { return game.game == GameId::Table; }
 
 SlotRead checked(SlotRead read) {
     if (read.sound()) read.problem = read.game.problem();
@@ -58,7 +64,8 @@ std::string saveFileText(const StoredGame& game) {
         for (int code : *game.deck) cards += static_cast<char>(code + kDeckOffset);
     }
     ProfileText text;
-    text.set(kSection, "Version", "1.1");
+    text.set(kSection, "Version", ownGame(game) ? "1.1" : "2");
+    if (!ownGame(game)) text.set(kSection, "Game", game.rules().key);
     text.set(kSection, "Cash", game.balance);
     text.set(kSection, "Rate", game.bet);
     text.set(kSection, "CurrentCard", std::to_string(game.currentCard));
@@ -75,9 +82,35 @@ SlotRead LoadSlotV11(const ProfileText& text) {
         read.problem = "the deck holds " + std::to_string(cards.size()) + " cards, not 52";
         return read;
     }
-    auto& deck = read.game.deck.emplace();
+    auto& deck = read.game.deck.emplace(kCardCount);
     // Bytes past the 52nd are not looked at.
     for (int p = 1; p <= kCardCount; ++p) {
+        deck[p - 1] = static_cast<unsigned char>(cards[p - 1]) - kDeckOffset;
+    }
+    return checked(read);
+}
+
+SlotRead LoadSlotV2(const ProfileText& text) {
+    SlotRead read;
+    const std::string key = text.value(kSection, "Game", "");
+    const Game* game = Games::find(key);
+    if (!game) {
+        read.problem = key.empty() ? "the file names no game"
+                                   : "the game " + quoted(key) + " is not one this program knows";
+        return read;
+    }
+    read = readCommonKeys(text, *game);
+    if (!read.sound()) return read;
+    const std::string cards = text.value(kSection, "Cards", "0");
+    if (cards == "0") return checked(read);  // no deck: the game is shuffled
+    // The whole deck, and nothing past it.
+    if (int(cards.size()) != game->deckSize) {
+        read.problem = "the deck holds " + std::to_string(cards.size()) + " cards, not " +
+                       std::to_string(game->deckSize);
+        return read;
+    }
+    auto& deck = read.game.deck.emplace(game->deckSize);
+    for (int p = 1; p <= game->deckSize; ++p) {
         deck[p - 1] = static_cast<unsigned char>(cards[p - 1]) - kDeckOffset;
     }
     return checked(read);
@@ -87,7 +120,7 @@ SlotRead LoadSlotV1(const ProfileText& text) {
     SlotRead read = readCommonKeys(text);
     if (!read.sound()) return read;
     if (wholeNumber(text.value(kSection, "Card1", "0"), 0, 0)) return checked(read);  // no deck
-    auto& deck = read.game.deck.emplace();
+    auto& deck = read.game.deck.emplace(kCardCount);
     for (int p = 1; p <= kCardCount; ++p) {
         const std::string key = "Card" + std::to_string(p);
         const std::string value = text.value(kSection, key, "0");
@@ -125,10 +158,27 @@ SlotRead readSlot(const std::string& path) {
     const std::string version = text.value(kSection, "Version", "1.1");
     if (version == "1.1") return LoadSlotV11(text);
     if (version == "1") return LoadSlotV1(text);
+    if (version == "2") return LoadSlotV2(text);
     read.problem = "the file is of version " + quoted(version) + ", which this program cannot read";
     return read;
 }
 
 std::string writeSlot(const std::string& path, const StoredGame& game) {
     return replaceFile(path, saveFileText(game));
+}
+
+SlotPreview previewSlot(const std::string& path) {
+    SlotPreview preview;
+    FileRead file = readSmallFile(path);
+    if (file.status != FileRead::Status::Read) return preview;
+    const ProfileText text(std::move(file.bytes));
+    preview.cash = text.value(kSection, "Cash", "");
+    if (text.value(kSection, "Version", "1.1") == "2") {
+        preview.gameKey = text.value(kSection, "Game", "");
+        preview.game = Games::find(preview.gameKey);
+    } else {
+        preview.game = &Games::table();
+        preview.gameKey = preview.game->key;
+    }
+    return preview;
 }

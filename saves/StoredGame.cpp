@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/Bound.h"
+#include "cards/Games.h"
 #include "cards/NumberText.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::string quoted(std::string_view value) {
     return "\"" + std::string(value.substr(0, kShown)) + "...\"";
 }
 
+const Game& StoredGame::rules() const { return Games::get(game); }
+
 std::string StoredGame::problem() const {
     if (!wholeCoins(balance)) {
         return "the balance " + quoted(balance) + " is not a whole number of coins from 0 to " +
@@ -37,14 +40,20 @@ std::string StoredGame::problem() const {
     if (parseNumber(betAsSaved) && !wholeNumber(betAsSaved)) {
         return "the bet " + quoted(bet) + " is not a whole number of coins";
     }
-    if (currentCard < 1 || currentCard > kCardCount + 1) {
-        return "the deck position " + std::to_string(currentCard) + " is outside 1 to 53";
+    const int size = rules().deckSize;
+    if (currentCard < 1 || currentCard > size + 1) {
+        return "the deck position " + std::to_string(currentCard) + " is outside 1 to " +
+               std::to_string(size + 1);
     }
     if (!deck) return {};
-    std::array<bool, kCardCount + 1> seen{};
-    for (int p = 1; p <= kCardCount; ++p) {
+    if (int(deck->size()) != size) {
+        return "the deck holds " + std::to_string(deck->size()) + " cards, not " +
+               std::to_string(size);
+    }
+    std::vector<bool> seen(size + 1);
+    for (int p = 1; p <= size; ++p) {
         const int code = (*deck)[p - 1];
-        if (!isCardCode(code)) {
+        if (code < 1 || code > size) {
             return "the card at deck position " + std::to_string(p) + " is " +
                    std::to_string(code) + ", not a card";
         }

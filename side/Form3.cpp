@@ -15,6 +15,8 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardCode.h"
+#include "cards/GameTitle.h"
+#include "cards/Games.h"
 #include "cards/PayoutTable.h"
 #include "cards/Standart.h"
 #include "side/DropDownList.h"
@@ -40,27 +42,40 @@ constexpr std::array<Example, Form3::kExamples> kExampleHands{{
 
 constexpr int kLabelRightEdge = 6015;
 const QString kTimes = QStringLiteral("\u00D7 ");
+
+std::vector<RowExample> examplesOf(const Game& game) {
+    if (game.id != GameId::Table) return rowExamples(game);
+    std::vector<RowExample> examples;
+    for (const Example& example : kExampleHands) {
+        RowExample shown{rowIndex(example.row), {}};
+        for (int i = 0; i < 5; ++i) shown.cards[i] = CardCode(example.cards[i]);
+        examples.push_back(shown);
+    }
+    return examples;
+}
 }  // namespace
 
-Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(pictures) {
+Form3::Form3(Standart& pictures, QWidget* parent) : Form3(pictures, Games::table(), parent) {}
+
+Form3::Form3(Standart& pictures, const Game& game, QWidget* parent)
+    : QDialog(parent), pictures_(pictures), game_(game), examples_(examplesOf(game)) {
+    const bool own = game.id == GameId::Table;
     setObjectName("Form3");
-    setWindowTitle("Rules");
+    setWindowTitle(own ? tr("Rules") : tr("Rules: %1").arg(gameTitle(game)));
     makeToolWindow(this, 6120, 2025);
     setBackground(this, bgr(palette::kNearBlack));
     setFont(designFont("Tahoma", 8.25, true));
 
     Combo1 = new DropDownList(this);
     Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(twipsRect(720, 120, 1935, 315));
+    // The other games' longer names take the room up to the multiplier.
+    Combo1->setGeometry(twipsRect(720, 120, own ? 1935 : 4200, 315));
     Combo1->setAccessibleName("Combination");
     setBaseColour(Combo1, bgr(palette::kLightGrey));
     QPalette palette = Combo1->palette();
     palette.setColor(QPalette::Button, bgr(palette::kLightGrey));
     Combo1->setPalette(palette);
-    for (const Example& example : kExampleHands) {
-        const std::string_view name = kRowNames[rowIndex(example.row)];
-        Combo1->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
+    for (const RowExample& example : examples_) Combo1->addItem(rowName(game, example.row));
 
     Label1 = new QLabel(kTimes + "0", this);
     Label1->setObjectName("Label1");
@@ -79,6 +94,20 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
         imgCard[i]->setFocusPolicy(Qt::NoFocus);
     }
 
+    if (!own) {
+        rules_ = new QLabel(QString::fromUtf8(gameRules(game).data()) + "\n" +
+                                QString::fromUtf8(doubleUpRule().data()),
+                            this);
+        rules_->setObjectName("rules");
+        rules_->setWordWrap(true);
+        rules_->setFont(designFont("Tahoma", 8.25, false));
+        setTextColour(rules_, bgr(palette::kLightGrey));
+        const QRect place = twipsRect(120, 2085, 5880, 0);
+        rules_->setGeometry(place.x(), place.y(), place.width(),
+                            rules_->heightForWidth(place.width()));
+        setFixedHeight(rules_->geometry().bottom() + 1 + twips(120));
+    }
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
@@ -94,17 +123,20 @@ Form3::Form3(Standart& pictures, QWidget* parent) : QDialog(parent), pictures_(p
 }
 
 void Form3::ShowExample(int index) {
-    const Example& example = kExampleHands.at(index);
+    const RowExample& example = examples_.at(index);
     showing_ = true;
     Combo1->setCurrentIndex(index);
     showing_ = false;
-    Label1->setText(kTimes + QString::number(kMultipliers[rowIndex(example.row)]));
+    Label1->setText(kTimes + QString::number(game_.rows[example.row].multiplier));
     fitRight(Label1, twips(kLabelRightEdge));
     for (int i = 0; i < 5; ++i) {
-        imgCard[i]->setPicture(pictures_.Card(example.cards[i]));
-        imgCard[i]->setAccessibleName(QString::fromStdString(cardAccessibleName(example.cards[i])));
+        const CardCode code = example.cards[i];
+        const bool wild = game_.marksWild(code);
+        imgCard[i]->setPicture(wild ? pictures_.WildCard(code) : pictures_.Card(code));
+        imgCard[i]->setAccessibleName(
+            QString::fromStdString(cardAccessibleName(code, false, wild)));
     }
-    NextExample_ = static_cast<std::uint8_t>((index + 1) % kExamples);
+    NextExample_ = static_cast<std::uint8_t>((index + 1) % exampleCount());
     emit exampleShown(index);
 }
 

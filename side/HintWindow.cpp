@@ -14,6 +14,7 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
+#include "cards/Games.h"
 #include "cards/SpokenText.h"
 
 namespace {
@@ -28,6 +29,10 @@ void styleButton(QPushButton* button) {
 
 HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter setHolds,
                        QWidget* parent)
+    : HintWindow(Games::table(), dealt, bet, heldMask, std::move(setHolds), parent) {}
+
+HintWindow::HintWindow(const Game& game, const Hand& dealt, double bet, int heldMask,
+                       HoldSetter setHolds, QWidget* parent)
     : QDialog(parent),
       dealt_(dealt),
       bet_(bet),
@@ -90,8 +95,11 @@ HintWindow::HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter s
     // The tables of final hands may still be in the making; the window shows meanwhile.
     // When it is done, it hands the holds to this window's thread. (The window waits for it
     // when it closes first, so the call never outlives the window.)
-    work_ = std::async(std::launch::async, [this, dealt] {
-        std::vector<HoldOutcome> holds = HoldAnalysis().ranked(dealt);
+    setCursor(Qt::BusyCursor);
+    work_ = std::async(std::launch::async, [this, dealt, &game] {
+        const std::vector<int> multipliers = game.fullPay();
+        std::vector<HoldOutcome> holds =
+            HoldAnalysis(multipliers, FinalHandTable::shared(game)).ranked(dealt);
         QMetaObject::invokeMethod(this, &HintWindow::analysisDone, Qt::QueuedConnection);
         return holds;
     });
@@ -102,6 +110,7 @@ HintWindow::~HintWindow() = default;
 
 void HintWindow::analysisDone() {
     holds_ = work_.get();
+    unsetCursor();
     showHolds();
     emit analysed();
 }

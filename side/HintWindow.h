@@ -13,14 +13,19 @@ class QPushButton;
 class QTreeWidget;
 
 // The holds of the dealt hand, best first, with the coins each returns on average for the
-// bet. The analysis runs on another thread, so the window answers at once; "Hold the best"
-// hands the best hold to the table and closes.
+// bet under the game's usual pay table. The analysis runs on another thread, so the window
+// answers at once, with the busy pointer until the holds are there (a game just chosen may
+// have its tables still in the making); "Hold the best" hands the best hold to the table and
+// closes.
 class HintWindow : public QDialog {
     Q_OBJECT
 public:
     using HoldSetter = std::function<void(int mask)>;
 
+    // The table's own game.
     HintWindow(const Hand& dealt, double bet, int heldMask, HoldSetter setHolds,
+               QWidget* parent = nullptr);
+    HintWindow(const Game& game, const Hand& dealt, double bet, int heldMask, HoldSetter setHolds,
                QWidget* parent = nullptr);
     ~HintWindow() override;
 

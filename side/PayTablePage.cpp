@@ -15,6 +15,9 @@
 #include "art/Palette.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/GameTitle.h"
+#include "cards/Games.h"
+#include "cards/PayTablePresets.h"
 #include "side/ReportView.h"
 
 // Published tables pay per coin of a five-coin bet, which is where their Royal flash pays 800.
@@ -28,12 +31,6 @@ const std::array<PayTablePage::Preset, 6> PayTablePage::kPresets{{
 }};
 
 namespace {
-constexpr int kOwnTable = int(PayTablePage::kPresets.size());  // the list's last item
-
-// A published table is published with A-2-3-4-5 a straight; the game's own has the game's rule.
-StraightRule presetRule(int index) {
-    return index == 0 ? StraightRule::AceHighOnly : StraightRule::AceLowToo;
-}
 
 // A box on the page's black: dark inside, light text, and its arrows or check mark light on a
 // dark grey button, where the style would draw them light on white.
@@ -47,10 +44,35 @@ void darkBox(QWidget* box) {
 }
 }  // namespace
 
-PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) : QWidget(parent) {
+PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent)
+    : PayTablePage(Games::table(), gameTable, parent) {}
+
+StraightRule PayTablePage::ownRule(const Game& game) {
+    return game.aceLowStraight ? StraightRule::AceLowToo : StraightRule::AceHighOnly;
+}
+
+PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable, QWidget* parent)
+    : QWidget(parent), game_(game) {
     setObjectName("PayTablePage");
     setBackground(this, bgr(palette::kBlack));
-    if (gameTable) known_[{kMultipliers, StraightRule::AceHighOnly}] = *gameTable;
+    const bool own = game.id == GameId::Table;
+    if (gameTable) known_[{game.fullPay(), ownRule(game)}] = *gameTable;
+    // A published table is published with A-2-3-4-5 a straight; the game's own has the game's
+    // rule.
+    offers_.push_back({"This game", game.fullPay(), ownRule(game)});
+    if (own) {
+        for (std::size_t i = 1; i < kPresets.size(); ++i) {
+            const Multipliers& m = kPresets[i].multipliers;
+            offers_.push_back({kPresets[i].name, {m.begin(), m.end()}, StraightRule::AceLowToo});
+        }
+    } else {
+        for (const PayTablePreset& preset : payTablePresets(game)) {
+            const std::span<const int> m = preset.of(game);
+            offers_.push_back({QString::fromUtf8(preset.name.data(), qsizetype(preset.name.size())),
+                               {m.begin(), m.end()},
+                               ownRule(game)});
+        }
+    }
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
@@ -62,26 +84,34 @@ PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) 
     presets_ = new QComboBox(this);
     presets_->setObjectName("presets");
     presets_->setAccessibleName("Pay table");
-    for (const Preset& preset : kPresets) presets_->addItem(preset.name);
+    for (const Offer& offer : offers_) presets_->addItem(offer.name);
     presets_->addItem("Your own");
     darkBox(presets_);
     form->addRow("Pay table", presets_);
 
-    for (int r = 0; r < kPayoutRows; ++r) {
-        QSpinBox* spin = spins_[r] = new QSpinBox(this);
+    const std::vector<int> full = game.fullPay();
+    for (int r = 0; r < game.rowCount(); ++r) {
+        QSpinBox* spin = spins_.emplace_back(new QSpinBox(this));
         spin->setObjectName(QStringLiteral("multiplier(%1)").arg(r));
-        const QString name = QString::fromUtf8(kRowNames[r]);
-        spin->setAccessibleName(name + " pays");
+        // The names as the card table shows them, so the figures keep their room; a name cut
+        // short there is read out whole.
+        const QString name = shortRowName(game, r);
+        spin->setAccessibleName(rowName(game, r) + " pays");
         spin->setRange(0, 1000000);
-        spin->setValue(kMultipliers[r]);
+        spin->setValue(full[r]);
         darkBox(spin);
         form->addRow(name, spin);
+        if (name != rowName(game, r)) {
+            form->labelForField(spin)->setToolTip(rowName(game, r));
+        }
         connect(spin, &QSpinBox::valueChanged, this, &PayTablePage::choiceChanged);
         spin->installEventFilter(this);
     }
-    form->itemAt(kPayoutRows, QFormLayout::LabelRole)
-        ->widget()
-        ->setToolTip("A pair of Jacks or better");
+    if (own) {
+        form->itemAt(kPayoutRows, QFormLayout::LabelRole)
+            ->widget()
+            ->setToolTip("A pair of Jacks or better");
+    }
 
     aceLow_ = new QCheckBox("A-2-3-4-5 counts as a straight", this);
     aceLow_->setObjectName("aceLow");
@@ -91,6 +121,8 @@ PayTablePage::PayTablePage(const TableReturnResult* gameTable, QWidget* parent) 
         "Flash. Published tables count it as a straight, and in one suit as a straight flush.");
     darkBox(aceLow_);
     form->addRow(aceLow_);
+    // Only the table's own game has a choice there.
+    aceLow_->setVisible(own);
     connect(aceLow_, &QCheckBox::toggled, this, &PayTablePage::choiceChanged);
     connect(presets_, &QComboBox::currentIndexChanged, this, &PayTablePage::presetPicked);
 
@@ -139,20 +171,31 @@ bool PayTablePage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::vector<int> PayTablePage::values() const {
+    std::vector<int> m;
+    for (const QSpinBox* spin : spins_) m.push_back(spin->value());
+    return m;
+}
+
 Multipliers PayTablePage::multipliers() const {
     Multipliers m{};
-    for (int r = 0; r < kPayoutRows; ++r) m[r] = spins_[r]->value();
+    for (int r = 0; r < kPayoutRows && r < int(spins_.size()); ++r) m[r] = spins_[r]->value();
     return m;
 }
 
 StraightRule PayTablePage::rule() const {
+    if (game_.id != GameId::Table) return ownRule(game_);
     return aceLow_->isChecked() ? StraightRule::AceLowToo : StraightRule::AceHighOnly;
 }
 
-const TableReturnResult* PayTablePage::figuresFor(const Multipliers& multipliers,
+const TableReturnResult* PayTablePage::figuresFor(std::span<const int> multipliers,
                                                   StraightRule rule) const {
-    const auto found = known_.find({multipliers, rule});
+    const auto found = known_.find({{multipliers.begin(), multipliers.end()}, rule});
     return found == known_.end() ? nullptr : &found->second;
+}
+
+const FinalHandTable& PayTablePage::tablesFor(StraightRule rule) const {
+    return game_.id == GameId::Table ? FinalHandTable::shared(rule) : FinalHandTable::shared(game_);
 }
 
 QString PayTablePage::returnText() const { return return_->text(); }
@@ -162,26 +205,26 @@ QString PayTablePage::figuresText() const { return figures_->plainText(); }
 // A published table comes with the rule it is published under, A-2-3-4-5 a straight; the game's
 // own with the game's rule.
 void PayTablePage::presetPicked(int index) {
-    if (index < 0 || index >= kOwnTable) return;
+    if (index < 0 || index >= int(offers_.size())) return;
     {
         // One change for the whole table, not one per row.
-        std::array<std::optional<QSignalBlocker>, kPayoutRows> quiet;
-        for (int r = 0; r < kPayoutRows; ++r) {
+        std::vector<std::optional<QSignalBlocker>> quiet(spins_.size());
+        for (std::size_t r = 0; r < spins_.size(); ++r) {
             quiet[r].emplace(spins_[r]);
-            spins_[r]->setValue(kPresets[index].multipliers[r]);
+            spins_[r]->setValue(offers_[index].multipliers[r]);
         }
         const QSignalBlocker quietSwitch(aceLow_);
-        aceLow_->setChecked(presetRule(index) == StraightRule::AceLowToo);
+        aceLow_->setChecked(offers_[index].rule == StraightRule::AceLowToo);
     }
     choiceChanged();
 }
 
 void PayTablePage::choiceChanged() {
     // A table is named only as it is published: its multipliers under its rule.
-    const Multipliers m = multipliers();
-    int preset = kOwnTable;
-    for (int i = 0; i < kOwnTable; ++i) {
-        if (kPresets[i].multipliers == m && presetRule(i) == rule()) preset = i;
+    const std::vector<int> m = values();
+    int preset = int(offers_.size());  // the player's own
+    for (int i = 0; i < int(offers_.size()); ++i) {
+        if (offers_[i].multipliers == m && offers_[i].rule == rule()) preset = i;
     }
     {
         const QSignalBlocker quiet(presets_);
@@ -192,7 +235,7 @@ void PayTablePage::choiceChanged() {
     if (!ready()) next_ = chosen;
     // The work on a choice no longer wanted stops, and its end starts the next; the game's own
     // table is always finished, for the window's records are weighed against it.
-    const Choice own{kMultipliers, StraightRule::AceHighOnly};
+    const Choice own{game_.fullPay(), ownRule(game_)};
     if (working_ && *working_ != chosen && *working_ != own) stop_ = true;
     startNext();
     showFigures();
@@ -207,8 +250,8 @@ void PayTablePage::startNext() {
     }
     // The result comes back to this page's thread when it is done.
     work_ = std::async(std::launch::async, [this, choice = *working_] {
-        auto result = TableReturn::analyseUntil(stop_, choice.multipliers, 2,
-                                                FinalHandTable::shared(choice.rule));
+        auto result =
+            TableReturn::analyseUntil(stop_, choice.multipliers, 2, tablesFor(choice.rule));
         QMetaObject::invokeMethod(this, &PayTablePage::analysisDone, Qt::QueuedConnection);
         return result;
     });
@@ -226,7 +269,7 @@ void PayTablePage::analysisDone() {
 }
 
 void PayTablePage::showFigures() {
-    const Multipliers m = multipliers();
+    const std::vector<int> m = values();
     const TableReturnResult* result = figuresFor(m, rule());
     busy_->setVisible(!result);
     if (!result) {
@@ -239,10 +282,10 @@ void PayTablePage::showFigures() {
                          .arg(double(expected * 100), 0, 'f', 8)
                          .arg(double(expected), 0, 'f', 10));
     std::vector<ReportView::Row> rows;
-    for (int r = 0; r <= kPayoutRows; ++r) {
-        const bool win = r < kPayoutRows;
+    for (int r = 0; r <= game_.rowCount(); ++r) {
+        const bool win = r < game_.rowCount();
         const double p = result->probability(r);
-        rows.push_back({win ? QString::fromUtf8(kRowNames[r]) : QString("No win"),
+        rows.push_back({win ? shortRowName(game_, r) : QString("No win"),
                         QString::number(win ? m[r] : 0), QString::number(p, 'f', 10),
                         QString::number(p * (win ? m[r] : 0), 'f', 10)});
     }

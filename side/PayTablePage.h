@@ -7,6 +7,8 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "cards/TableReturn.h"
 
@@ -17,11 +19,11 @@ class QProgressBar;
 class QSpinBox;
 class ReportView;
 
-// Any pay table, explored: nine multipliers to edit or a well-known table to pick, and whether
-// A-2-3-4-5 counts as a straight, with the exact return under best play and the probability of
-// each final hand. The analysis runs on other threads, one table at a time: a new choice stops
-// the work on an older one and is worked out next. Nothing here touches the table the game
-// pays by.
+// Any pay table of the game in play, explored: a multiplier per row to edit or a well-known
+// table to pick, and in the table's own game whether A-2-3-4-5 counts as a straight (the other
+// games count it always), with the exact return under best play and the probability of each
+// final hand. The analysis runs on other threads, one table at a time: a new choice stops the
+// work on an older one and is worked out next. Nothing here touches the table the game pays by.
 class PayTablePage : public QWidget {
     Q_OBJECT
 public:
@@ -33,12 +35,19 @@ public:
 
     // Starts on the game's own table and rule, whose figures may be known already.
     explicit PayTablePage(const TableReturnResult* gameTable, QWidget* parent = nullptr);
+    PayTablePage(const Game& game, const TableReturnResult* gameTable, QWidget* parent = nullptr);
     ~PayTablePage() override;
 
+    const Game& game() const { return game_; }
+    // The multipliers of every row, from the top.
+    std::vector<int> values() const;
+    // The first nine, the table's own game's rows.
     Multipliers multipliers() const;
     StraightRule rule() const;
+    // The rule the game itself plays by.
+    static StraightRule ownRule(const Game& game);
     // The figures of a table and rule, once worked out.
-    const TableReturnResult* figuresFor(const Multipliers& multipliers, StraightRule rule) const;
+    const TableReturnResult* figuresFor(std::span<const int> multipliers, StraightRule rule) const;
     // The page shows the figures of the table and rule chosen.
     bool ready() const { return figuresFor(multipliers(), rule()) != nullptr; }
     QString returnText() const;
@@ -55,17 +64,26 @@ signals:
 
 private:
     struct Choice {
-        Multipliers multipliers;
+        std::vector<int> multipliers;
         StraightRule rule;
         auto operator<=>(const Choice&) const = default;
     };
+    // The tables the list offers, the game's own first, then those it is published as.
+    struct Offer {
+        QString name;
+        std::vector<int> multipliers;
+        StraightRule rule;
+    };
+    const FinalHandTable& tablesFor(StraightRule rule) const;
     void presetPicked(int index);
     void choiceChanged();
     void startNext();
     void analysisDone();
     void showFigures();
 
-    std::array<QSpinBox*, kPayoutRows> spins_{};
+    const Game& game_;
+    std::vector<Offer> offers_;
+    std::vector<QSpinBox*> spins_;
     QComboBox* presets_ = nullptr;
     QCheckBox* aceLow_ = nullptr;
     QLabel* return_ = nullptr;

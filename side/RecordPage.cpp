@@ -7,6 +7,8 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
+#include "cards/GameGuide.h"
+#include "cards/GameTitle.h"
 #include "cards/PlayRecord.h"
 #include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
@@ -65,22 +67,24 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
     const std::int64_t hands = r.handsPlayed();
     report_->clear();
 
+    const Game& game = r.game();
+    const std::vector<int> multipliers = game.fullPay();
     report_->addHeading("This pay table with best play");
     if (!table) {
         report_->addParagraph("Working out every deal...");
     } else {
-        const double best = double(table->expected(kMultipliers));
+        const double best = double(table->expected(multipliers));
         report_->addParagraph(
             QStringLiteral("Long-run return with best play: %1 of the bet (%2 coins per coin).")
                 .arg(percent(best, 6), number(best, 8)));
         std::int64_t noWins = hands;
         for (std::int64_t w : r.wins()) noWins -= w;
         std::vector<ReportView::Row> rows;
-        for (int i = 0; i <= kPayoutRows; ++i) {
-            const bool win = i < kPayoutRows;
+        for (int i = 0; i <= game.rowCount(); ++i) {
+            const bool win = i < game.rowCount();
             const double p = table->probability(i);
-            rows.push_back({win ? QString::fromUtf8(kRowNames[i]) : QString("No win"),
-                            win ? QString::number(kMultipliers[i]) : QString("0"), number(p, 10),
+            rows.push_back({win ? rowName(game, i) : QString("No win"),
+                            win ? QString::number(multipliers[i]) : QString("0"), number(p, 10),
                             number(p * hands, 2), QString::number(win ? r.wins()[i] : noWins)});
         }
         report_->addTable("Final hands", {"Final hand", "Pays", "Probability", "Expected", "Won"},
@@ -93,6 +97,7 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
         "it, " +
         number(14.0 / 13, 8) + " coins per coin (" + percent(1.0 / 13, 4) +
         " more than taking the coins).");
+    if (game.deckSize > kCardCount) report_->addParagraph(QString::fromUtf8(doubleUpRule().data()));
 
     report_->addHeading(heading);
     if (!note.isEmpty()) report_->addParagraph(note);

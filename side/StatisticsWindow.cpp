@@ -16,6 +16,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/GameTitle.h"
 #include "saves/RecordKeeper.h"
 #include "side/PayTablePage.h"
 #include "side/RecordPage.h"
@@ -34,7 +35,9 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
     : QDialog(parent), records_(records) {
     if (known) table_ = *known;
     setObjectName("StatisticsWindow");
-    setWindowTitle("Statistics");
+    const Game& game = records.game();
+    setWindowTitle(game.id == GameId::Table ? tr("Statistics")
+                                            : tr("Statistics: %1").arg(gameTitle(game)));
     makeToolWindow(this, 9000, 8400);
     setBackground(this, bgr(palette::kBlack));
     setTextColour(this, bgr(palette::kLightGrey));
@@ -59,7 +62,7 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
     run_ = new RecordPage("runPage");
     kept_ = new RecordPage("keptPage");
     // Works out the game's own table too, when it is not known yet.
-    payTables_ = new PayTablePage(known);
+    payTables_ = new PayTablePage(game, known);
     pages_->addTab(run_, "This run");
     pages_->addTab(kept_, "All runs");
     pages_->addTab(payTables_, "Pay tables");
@@ -121,7 +124,9 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 
 void StatisticsWindow::figuresReady() {
     if (table_) return;
-    const TableReturnResult* own = payTables_->figuresFor(kMultipliers, StraightRule::AceHighOnly);
+    const Game& game = records_.game();
+    const TableReturnResult* own =
+        payTables_->figuresFor(game.fullPay(), PayTablePage::ownRule(game));
     if (!own) return;
     table_ = *own;
     fill();

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "Version.h"
 #include "art/Announcer.h"
@@ -22,7 +26,9 @@
 #include "art/ProductName.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "art/WindowSystem.h"
 #include "cards/CardCode.h"
+#include "cards/GameTitle.h"
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
@@ -31,6 +37,7 @@
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/BetBox.h"
@@ -59,7 +66,7 @@ int holdPositionOfKey(const QKeyEvent* event) {
 
 }  // namespace
 
-Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records, QWidget* parent)
+Form1::Form1(const GameServices& services, HandPlay& play, GameRecords& records, QWidget* parent)
     : QMainWindow(parent), services_(services), play_(play), records_(records) {
     setObjectName("Form1");
     setWindowTitle(productName());
@@ -80,6 +87,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
     createMenus();
     menuBar()->setAccessibleName("Menu bar");
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
+    layOutFor(play_.game());
     showBalance(play_.balance());
     showBet(play_.bet());
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
@@ -99,6 +107,8 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
     for (ImageBox* card : imgCard) card->setPicture(back);
     CardJacket[kStackBacks]->setPicture(back);
     createStack();
+    // The game the player played last, unless the play is in a hand of another.
+    play_.useGame(services_.settings.game());
     sMix();  // the play starts waiting for a deal
 
     adjustSize();
@@ -108,7 +118,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, RecordKeeper& records
 
 Form1::~Form1() { play_.detach(); }
 
-const PlayRecord& Form1::record() const { return records_.thisRun(); }
+const PlayRecord& Form1::record() const { return records_.of(play_.game()).thisRun(); }
 
 void Form1::createControls() {
     QWidget* client = centralWidget();
@@ -198,6 +208,74 @@ void Form1::createStack() {
         CardJacket[i]->hide();
         CardJacket[i]->stackUnder(CardJacket[i + 1]);
     }
+    // The back a deck of 53 cards has more, in front of the others: the first to go.
+    ImageBox* front = CardJacket[kMostStackBacks] =
+        new ImageBox(centralWidget(), QStringLiteral("CardJacket(%1)").arg(kMostStackBacks),
+                     CardJacket[kStackBacks]->geometry().translated(twips(60), twips(15)));
+    front->setPicture(CardJacket[kStackBacks]->picture());
+    front->setAccessibleName(CardJacket[kStackBacks]->accessibleName());
+    front->hide();
+}
+
+void Form1::layOutFor(const Game& game) {
+    const int extra = Pravila::extraHeightTwips(game);
+    if (extra == extraHeightTwips_) return;
+    extraHeightTwips_ = extra;
+    // Everything under the payout table moves down by what the table grew.
+    for (int i = 0; i < kHandSize; ++i) {
+        imgCard[i]->move(twips(360 + 1620 * i), twips(2640 + extra));
+        ucButton1[i]->move(twips(240 + 1620 * i), twips(4200 + extra));
+    }
+    ucDeal1->move(twips(240), twips(4800 + extra));
+    centralWidget()->setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + extra));
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    setFixedSize(sizeHint());
+    keepOnScreen();
+}
+
+void Form1::keepOnScreen() {
+    // A taller window that would reach past the foot of the screen moves up; the compositor
+    // places the windows under Wayland.
+    if (!isVisible() || onWayland()) return;
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int overflow = geometry().bottom() + frame.bottom() - room.bottom();
+    if (overflow > 0) move(x(), std::max(room.top(), y() - overflow));
+}
+
+void Form1::showGame(const Game& game) {
+    layOutFor(game);
+    for (int k = kStackBacks + 1; k <= kMostStackBacks; ++k) {
+        if (k > stackBacks(game.deckSize)) CardJacket[k]->hide();
+    }
+    Mnu_Games[static_cast<int>(game.id)]->setChecked(true);
+    // The player's choice, for the next run; a game loaded from a slot is a choice too.
+    if (&services_.settings.game() != &game) settingsWritten(services_.settings.setGame(game));
+    // The game's record is read as it is first played: a damaged one set aside is told now.
+    tellRecordNotice();
+}
+
+void Form1::setBusy(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void Form1::chooseGame(const Game& game) {
+    // The menu is only open between hands; a choice that comes anyway changes nothing.
+    const Game& before = play_.game();
+    if (!play_.changeGame(game)) {
+        Mnu_Games[static_cast<int>(before.id)]->setChecked(true);
+        return;
+    }
+    if (&game != &before) tellGameReplaced(gameTitle(game));
 }
 
 void Form1::sMix() { play_.sMix(); }
@@ -214,13 +292,19 @@ void Form1::dealClicked() {
 void Form1::describeCard(int position) {
     const int code = shownCodes_[position];
     const bool held = ucButton1[position] && ucButton1[position]->Holded();
-    imgCard[position]->setAccessibleName(QString::fromStdString(cardAccessibleName(code, held)));
+    imgCard[position]->setAccessibleName(
+        QString::fromStdString(cardAccessibleName(code, held, wildShown(code))));
     // The Hold button says the card it holds; it is ticked while it holds it.
     if (ucButton1[position]) {
         ucButton1[position]->setAccessibleName(
-            code != 0 ? "Hold " + QString::fromStdString(cardAccessibleName(code))
-                      : QStringLiteral("Hold card %1").arg(position + 1));
+            code != 0
+                ? "Hold " + QString::fromStdString(cardAccessibleName(code, false, wildShown(code)))
+                : QStringLiteral("Hold card %1").arg(position + 1));
     }
+}
+
+bool Form1::wildShown(int code) const {
+    return code != 0 && play_.game().marksWild(CardCode(code));
 }
 
 void Form1::describeDeck() { backStack_->setCardsLeft(play_.deck().cardsLeft()); }
@@ -229,7 +313,8 @@ void Form1::tellHold(int position, bool held) {
     // A Hold button with the keyboard says its own tick.
     if (focusWidget() == ucButton1[position] && isActiveWindow()) return;
     if (holdNews_.isEmpty()) QTimer::singleShot(0, this, &Form1::tellHolds);
-    holdNews_ << QString::fromStdString(cardAccessibleName(shownCodes_[position])) +
+    const int code = shownCodes_[position];
+    holdNews_ << QString::fromStdString(cardAccessibleName(code, false, wildShown(code))) +
                      (held ? ", held" : ", not held");
 }
 
@@ -301,7 +386,8 @@ void Form1::setHolded(int position, bool held) {
 }
 
 void Form1::showFace(int position, CardCode code) {
-    imgCard[position]->setPicture(services_.pictures.Card(code));
+    imgCard[position]->setPicture(play_.game().marksWild(code) ? services_.pictures.WildCard(code)
+                                                               : services_.pictures.Card(code));
     shownCodes_[position] = code;
     describeCard(position);
     describeDeck();
@@ -326,13 +412,17 @@ void Form1::focusDeal() { ucDeal1->setFocus(); }
 void Form1::setLoadSaveEnabled(bool enabled) {
     Mnu_Load->setEnabled(enabled);
     Mnu_Save->setEnabled(enabled);
+    // The game changes only between hands, as a game is loaded.
+    for (QAction* item : Mnu_Games) item->setEnabled(enabled);
 }
 
 void Form1::startPause() {
     // The hand's outcome, told and kept on the table until the next deal: its cards turn face
     // down after the pause.
     const Hand hand = play_.cardsShown();
-    const std::string result = spokenHand(hand) + ". " + spokenResult(payoutRow(hand), win_);
+    const Game& game = play_.game();
+    const std::string result =
+        spokenHand(hand, game) + ". " + spokenResult(game, game.rowOf(hand), win_);
     setAccessibleDescription(QString::fromStdString("Last hand: " + result + "."));
     const QString coins = QStringLiteral("Coins: %1.").arg(Label1->text());
     if (win_ == 0) {
@@ -348,7 +438,7 @@ void Form1::startPause() {
 }
 
 void Form1::tellRecordNotice() {
-    const std::string notice = records_.takeNotice();
+    const std::string notice = records_.of(play_.game()).takeNotice();
     if (!notice.empty()) tellLater(QString::fromLocal8Bit(notice));
 }
 
@@ -373,7 +463,8 @@ DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
 double Form1::playDoubleUp(double win, std::string_view handName) {
     const Hand hand = play_.cardsShown();
     const QString result =
-        QString::fromStdString(spokenHand(hand) + ". " + spokenResult(payoutRow(hand), win));
+        QString::fromStdString(spokenHand(hand, play_.game()) + ". " +
+                               spokenResult(play_.game(), play_.game().rowOf(hand), win));
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
     doubleUp.setWinningHand(QString::fromUtf8(handName.data(), qsizetype(handName.size())));

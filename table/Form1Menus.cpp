@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menus of the card table and the commands that only open another window.
+#include <QActionGroup>
 #include <QMenuBar>
 
 #include "art/Announcer.h"
+#include "cards/GameTitle.h"
+#include "cards/Games.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
 #include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "side/About.h"
@@ -32,6 +36,8 @@ void Form1::createMenus() {
     Mnu_Save = action(Mnu1, "Mnu_Save", "Save game...", Qt::CTRL | Qt::Key_F3);
     Mnu1->addSeparator()->setObjectName("Mnu1_Line1");
     Mnu_Exit = action(Mnu1, "Mnu_Exit", "Exit");
+
+    createGameMenu();
 
     Mnu2 = menuBar()->addMenu("?");
     Mnu2->setObjectName("Mnu2");
@@ -84,6 +90,25 @@ void Form1::createMenus() {
     });
 }
 
+void Form1::createGameMenu() {
+    Mnu_Game = menuBar()->addMenu(tr("Game"));
+    Mnu_Game->setObjectName("Mnu_Game");
+    gameChoices_ = new QActionGroup(this);
+    gameChoices_->setExclusive(true);
+    // Ctrl and the game's place in the list chooses it, as the menu does, between hands.
+    for (const Game& game : Games::all()) {
+        const int i = static_cast<int>(game.id);
+        QAction* item = Mnu_Game->addAction(gameTitle(game));
+        item->setObjectName(QStringLiteral("Mnu_Games(%1)").arg(i));
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        item->setCheckable(true);
+        item->setChecked(&game == &play_.game());
+        gameChoices_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &game] { chooseGame(game); });
+        Mnu_Games[i] = item;
+    }
+}
+
 void Form1::takeUpSettings() {
     // As the player left them last time; the tables the warning needs are built once the
     // table is up, not now. Taking them up writes nothing.
@@ -98,7 +123,7 @@ void Form1::takeUpSettings() {
 }
 
 void Form1::openRules() {
-    Form3 rules(services_.pictures, this);
+    Form3 rules(services_.pictures, play_.game(), this);
     rules.exec();
 }
 
@@ -112,8 +137,8 @@ void Form1::openHint() {
     int heldMask = 0;
     for (int i = 0; i < kHandSize; ++i) heldMask |= play_.held(i) << i;
     HintWindow hint(
-        play_.cardsShown(), numberOr0(play_.bet()), heldMask, [this](int mask) { holdOnly(mask); },
-        this);
+        play_.game(), play_.cardsShown(), numberOr0(play_.bet()), heldMask,
+        [this](int mask) { holdOnly(mask); }, this);
     hint.exec();
 }
 
@@ -125,10 +150,12 @@ void Form1::holdOnly(int mask) {
 }
 
 void Form1::openStatistics() {
-    StatisticsWindow statistics(records_, tableReturn_.get(), this);
+    const Game& game = play_.game();
+    auto& known = tableReturns_[static_cast<int>(game.id)];
+    StatisticsWindow statistics(records_.of(game), known.get(), this);
     statistics.exec();
-    if (!tableReturn_ && statistics.tableReady()) {
-        tableReturn_ = std::make_unique<TableReturnResult>(statistics.table());
+    if (!known && statistics.tableReady()) {
+        known = std::make_unique<TableReturnResult>(statistics.table());
     }
 }
 
@@ -139,14 +166,16 @@ void Form1::setHandDealt(bool dealt) {
     setAccessibleDescription({});
     // A hold carried into the hand (a new game started during the last one) is said with it.
     const Hand cards = play_.cardsShown();
+    const Game& game = play_.game();
     QStringList named;
     bool anyHeld = false;
     for (int i = 0; i < kHandSize; ++i) {
         anyHeld = anyHeld || play_.held(i);
-        named << QString::fromStdString(cardAccessibleName(cards[i], play_.held(i)));
+        named << QString::fromStdString(
+            cardAccessibleName(cards[i], play_.held(i), game.marksWild(cards[i])));
     }
-    Announcer::announce(this,
-                        anyHeld ? named.join(". ") : QString::fromStdString(spokenHand(cards)));
+    Announcer::announce(
+        this, anyHeld ? named.join(". ") : QString::fromStdString(spokenHand(cards, game)));
 }
 
 void Form1::tellGameReplaced(const QString& what) {

@@ -5,13 +5,15 @@
 #include <cmath>
 
 #include "cards/Bound.h"
+#include "cards/Games.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandRecorder.h"
 #include "cards/Module.h"
 #include "cards/NumberText.h"
+#include "saves/GameRecords.h"
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds)
-    : deck_(deck), random_(random), clock_(clock), sounds_(sounds) {}
+    : deck_(deck), random_(random), clock_(clock), sounds_(sounds), game_(&Games::table()) {}
 
 HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds& sounds,
                    PayoutTable& table, TableView& view)
@@ -22,17 +24,58 @@ HandPlay::HandPlay(Deck& deck, RandomSource& random, const Clock& clock, Sounds&
 void HandPlay::attach(PayoutTable& table, TableView& view) {
     table_ = &table;
     view_ = &view;
+    table_->setGame(*game_);
 }
 
 void HandPlay::detach() {
+    ownTable_.setGame(*game_);
     ownTable_.Cost(numberOr0(bet_));
     table_ = &ownTable_;
     view_ = &unseen_;
 }
 
+void HandPlay::setRecords(GameRecords* records) {
+    records_ = records;
+    record_ = records ? &records->of(*game_) : nullptr;
+}
+
+bool HandPlay::changeGame(const Game& game) {
+    const bool another = &game != game_;
+    if (!useGame(game)) return false;
+    if (another) sMix();
+    return true;
+}
+
+bool HandPlay::useGame(const Game& game) {
+    if (!loadSaveEnabled_ || !waitingForDeal_) return false;
+    if (&game != game_) {
+        applyGame(game);
+        // The last hand's cards go back into the deck with the rest.
+        deck_.CurrentCard = 0;
+    }
+    return true;
+}
+
+void HandPlay::applyGame(const Game& game) {
+    game_ = &game;
+    deck_.setSize(game.deckSize);
+    table_->setGame(game);
+    view_->showGame(game);
+    Text1_LostFocus();
+    if (records_) record_ = &records_->of(game);
+    prepareDrawCheck();
+}
+
+DrawCheck& HandPlay::drawCheck() {
+    auto& check = drawChecks_[static_cast<int>(game_->id)];
+    if (!check) check = std::make_unique<DrawCheck>(*game_, game_->fullPay());
+    return *check;
+}
+
 void HandPlay::sMix() {
-    deck_.shuffle(random_, clock_, [this](int position) {
-        if (position <= kStackBacks) view_->setBackVisible(position, true);
+    const int backs = stackBacks(deck_.size());
+    deck_.shuffle(random_, clock_, [this, backs](int position) {
+        if (position <= backs) view_->setBackVisible(position, true);
     });
     for (int i = 0; i < kHandSize; ++i) view_->showFaceDown(i);
 }
@@ -76,7 +119,7 @@ void HandPlay::dealClicked() {
 }
 
 void HandPlay::prepareDrawCheck() {
-    if (drawWarning_) drawCheck_.prepare();
+    if (drawWarning_) drawCheck().prepare();
 }
 
 void HandPlay::deal() {
@@ -115,7 +158,12 @@ bool HandPlay::drawAllowed() {
     if (!drawWarning_) return true;
     const Hand dealt = cardsShown();
     const int held = heldMask();
-    const auto costly = drawCheck_.costly(dealt, held, numberOr0(bet_));
+    DrawCheck& check = drawCheck();
+    // A game just chosen may still have its tables in the making: the table waits, and says so.
+    const bool waits = !check.ready();
+    if (waits) view_->setBusy(true);
+    const auto costly = check.costly(dealt, held, numberOr0(bet_));
+    if (waits) view_->setBusy(false);
     if (!costly) return true;
     const DrawWarning choice = view_->askCostlyDraw(*costly);
     if (choice == DrawWarning::None) return true;
@@ -144,14 +192,10 @@ void HandPlay::draw() {
     }
     sounds_.play(Sound::Draw);
     const Hand codes = cardsShown();
-    const double win =
-        Module::EvaluateHand(*table_, codes[0], codes[1], codes[2], codes[3], codes[4]);
-    const PayoutRow row = payoutRow(codes);
-    if (win != 0) {
-        const bool topRow = rowIndex(row) <= rowIndex(PayoutRow::FourOfAKind);
-        sounds_.play(topRow ? Sound::BigWin : Sound::Win);
-    }
-    const double taken = win != 0 ? view_->playDoubleUp(win, kRowNames[rowIndex(row)]) : 0;
+    const double win = Module::EvaluateHand(*game_, *table_, codes);
+    const int row = game_->rowOf(codes);
+    if (win != 0) sounds_.play(game_->bigWin(row) ? Sound::BigWin : Sound::Win);
+    const double taken = win != 0 ? view_->playDoubleUp(win, game_->rows[row].name) : 0;
     if (win != 0) addToBalance(taken);
     if (taken > 0) sounds_.play(Sound::CoinsTaken);
     if (record_) {
@@ -164,7 +208,7 @@ void HandPlay::draw() {
 
 void HandPlay::takeCardInto(int position) {
     const int p = deck_.CurrentCard;
-    if (const int back = backForPosition(p)) view_->setBackVisible(back, false);
+    if (const int back = backForPosition(p, deck_.size())) view_->setBackVisible(back, false);
     const CardCode code = deck_.take();
     view_->showFace(position, code);
     tags_[position] = std::to_string(code);
@@ -207,7 +251,7 @@ void HandPlay::pauseEnded() {
             return;
         }
         startNewGame();
-    } else if (deck_.CurrentCard > kReshuffleAbove) {
+    } else if (deck_.CurrentCard > kReshuffleAbove + deck_.size() - kCardCount) {
         sMix();
     }
     for (int i = 0; i < kHandSize; ++i) view_->showFaceDown(i);
@@ -279,17 +323,19 @@ void HandPlay::setLoadSaveEnabled(bool enabled) {
 
 StoredGame HandPlay::storedGame() const {
     StoredGame game;
+    game.game = game_->id;
     const bool handInPlay = !waitingForDeal_;
     game.balance = handInPlay ? shortestText(numberOr0(balance_) + numberOr0(bet_)) : balance_;
     game.bet = bet_;
     game.currentCard = handInPlay ? dealtFrom_ : deck_.CurrentCard;
-    game.deck.emplace();
-    for (int p = 1; p <= kCardCount; ++p) (*game.deck)[p - 1] = deck_(p);
+    game.deck.emplace(deck_.size());
+    for (int p = 1; p <= deck_.size(); ++p) (*game.deck)[p - 1] = deck_(p);
     return game;
 }
 
 bool HandPlay::restore(const StoredGame& game) {
     if (!game.problem().empty()) return false;
+    if (&game.rules() != game_) applyGame(game.rules());
     // Shown as the number it is, whatever form the file wrote it in ("4.321e3", "0004321").
     setBalance(wholeNumber(game.balance)->digits);
     setBet(game.bet);
@@ -301,10 +347,10 @@ bool HandPlay::restore(const StoredGame& game) {
     if (!digitsOnly || bet_.size() > kBetDigits) setBet(shortestText(numberOr0(bet_)));
     deck_.CurrentCard = game.currentCard;
     if (game.deck) {
-        for (int p = 1; p <= kCardCount; ++p) {
+        for (int p = 1; p <= deck_.size(); ++p) {
             deck_.set(p, static_cast<CardCode>((*game.deck)[p - 1]));
         }
-        for (int k = 1; k <= kStackBacks; ++k) view_->setBackVisible(k, false);
+        for (int k = 1; k <= stackBacks(deck_.size()); ++k) view_->setBackVisible(k, false);
     } else {
         sMix();
     }
@@ -313,10 +359,15 @@ bool HandPlay::restore(const StoredGame& game) {
 }
 
 void HandPlay::rebuildStack() {
+    const int c = deck_.CurrentCard;
+    if (game_->id != GameId::Table) {
+        // The other games' stacks always mirror the cards left.
+        for (int k = 1; k <= visibleBackCount(c, deck_.size()); ++k) view_->setBackVisible(k, true);
+        return;
+    }
     // Not the dealing rule: a restored deck at position c shows the backs 2 .. 47 - c, and
     // dealing catches up with that from back 47 - c on. After a shuffle this shows nothing
     // new.
-    const int c = deck_.CurrentCard;
     for (int i = 1; i <= kStackBacks; ++i) {
         if (c + i < 47 && c < 48) view_->setBackVisible(48 - c - i, true);
     }

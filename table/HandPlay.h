@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "cards/Deck.h"
 #include "cards/DrawCheck.h"
+#include "cards/Game.h"
 #include "cards/PayoutAmounts.h"
 #include "cards/PayoutTable.h"
 #include "cards/Sounds.h"
@@ -16,18 +18,20 @@
 
 inline constexpr int kHandSize = 5;
 
+class GameRecords;
 class HandRecorder;
 
 // The play of a hand on the card table: the bet, the deal, the holds, the draw, the payment,
-// the pause after a hand, New game and the close question. The main window forwards the
-// player's input here and shows what the view calls tell it.
+// the pause after a hand, New game and the close question, in the game chosen between hands.
+// The main window forwards the player's input here and shows what the view calls tell it.
 class HandPlay : public SavableGame {
 public:
     static constexpr const char* kStartingBalance = "2000";
     static constexpr int kHighestBet = 100;
     static constexpr std::size_t kBetDigits = 3;  // what the bet box holds
     static constexpr int kPauseMs = 1500;
-    // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left.
+    // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left (above 42 in
+    // the deck of 53 cards).
     static constexpr int kReshuffleAbove = 41;
     // A hand takes at most ten cards; a deal with fewer left reshuffles first (only a loaded
     // game can get there).
@@ -46,6 +50,15 @@ public:
     void detach();
     // Where each deal and draw is written down from now on; nullptr for nowhere.
     void setRecord(HandRecorder* record) { record_ = record; }
+    // The same for every game: each game's hands go to its own record of these.
+    void setRecords(GameRecords* records);
+
+    const Game& game() const { return *game_; }
+    // Between hands only: the game's table, and a fresh deck of its size; the balance and the
+    // bet carry over. False, changing nothing, while a hand or its pause is on.
+    bool changeGame(const Game& game);
+    // The same without the shuffle, for a table that shuffles as it starts.
+    bool useGame(const Game& game);
     // The trainer: while on, a draw whose holds return less than the best ones waits for the
     // player's answer to the view's question.
     void setDrawWarning(bool on) { drawWarning_ = on; }
@@ -104,6 +117,8 @@ public:
     void markUnchanged() override { GameChanged = false; }
 
 private:
+    void applyGame(const Game& game);
+    DrawCheck& drawCheck();
     void deal();
     // Asks before a costly draw, with the warning on; true when the draw goes ahead.
     bool drawAllowed();
@@ -130,7 +145,11 @@ private:
     PayoutTable* table_ = &ownTable_;
     TableView* view_ = &unseen_;
     HandRecorder* record_ = nullptr;
-    DrawCheck drawCheck_;
+    GameRecords* records_ = nullptr;
+    const Game* game_;
+    // Each game's, made when it is first played and kept: a check whose tables are still being
+    // built would wait for them as it went.
+    std::array<std::unique_ptr<DrawCheck>, kGameCount> drawChecks_;
     bool drawWarning_ = false;
 
     std::string balance_ = kStartingBalance;

@@ -19,7 +19,7 @@
 #include "art/StartTrace.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
-#include "saves/RecordKeeper.h"
+#include "saves/GameRecords.h"
 #include "table/Form1.h"
 
 namespace {
@@ -33,7 +33,7 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-StartingForm::StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
+StartingForm::StartingForm(const GameServices& services, HandPlay& play, GameRecords& records,
                            QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       services_(services),

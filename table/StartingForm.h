@@ -8,7 +8,7 @@
 
 class Form1;
 class HandPlay;
-class RecordKeeper;
+class GameRecords;
 class QLabel;
 class QTimer;
 
@@ -19,7 +19,7 @@ class StartingForm : public QWidget {
     Q_OBJECT
 public:
     // The card table it brings up shows this play of a hand and, in its statistics, these records.
-    StartingForm(const GameServices& services, HandPlay& play, RecordKeeper& records,
+    StartingForm(const GameServices& services, HandPlay& play, GameRecords& records,
                  QWidget* parent = nullptr);
 
     // What the table does not need to show itself (the player's settings, the record of all
@@ -44,7 +44,7 @@ private:
 
     GameServices services_;
     HandPlay& play_;
-    RecordKeeper& records_;
+    GameRecords& records_;
     Form1* table_ = nullptr;
     std::function<void()> readLater_;
     bool drawn_ = false;       // the splash has been drawn once

@@ -6,6 +6,7 @@
 
 #include "cards/CardCode.h"
 #include "cards/DrawCheck.h"
+#include "cards/Game.h"
 #include "cards/PlayRecord.h"
 
 // What the play of a hand shows and asks on the card table. The main window implements it;
@@ -35,6 +36,11 @@ public:
     // True from the deal to the draw, while the holds can be chosen; false again at the draw
     // or a new game. Views that do not care need not listen.
     virtual void setHandDealt(bool /*dealt*/) {}
+    // Another game is played from now on, between hands: its payout table and its deck's stack
+    // of backs. The shuffle that follows shows the backs.
+    virtual void showGame(const Game& /*game*/) {}
+    // The play waits for work it cannot do without (the tables of a game just chosen).
+    virtual void setBusy(bool /*busy*/) {}
 
     // The trainer's question before a draw that gives coins away: DrewAnyway draws with the
     // holds, ChangedHolds goes back to the hand, HeldTheBest goes back with the best holds set.

@@ -63,14 +63,25 @@ TEST(CardAccessibleName, FaceUpFaceDownAndHeld) {
     const struct {
         int code;
         bool held;
+        bool wild;
         const char* name;
     } cases[] = {
-        {24, false, "Queen of diamonds"}, {24, true, "Queen of diamonds, held"},
-        {1, false, "Two of hearts"},      {52, true, "Ace of spades, held"},
-        {0, false, "Face down card"},     {0, true, "Face down card, held"},
-        {53, false, "Face down card"},
+        {24, false, false, "Queen of diamonds"},
+        {24, true, false, "Queen of diamonds, held"},
+        {1, false, false, "Two of hearts"},
+        {52, true, false, "Ace of spades, held"},
+        {0, false, false, "Face down card"},
+        {0, true, false, "Face down card, held"},
+        {54, false, false, "Face down card"},
+        // A wild card says so before its hold; a face down card is no card to be wild.
+        {1, false, true, "Two of hearts, wild"},
+        {40, true, true, "Two of spades, wild, held"},
+        {53, false, true, "Joker, wild"},
+        {0, false, true, "Face down card"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cardAccessibleName(c.code, c.held), c.name) << c.code;
+    for (const auto& c : cases) {
+        EXPECT_EQ(cardAccessibleName(c.code, c.held, c.wild), c.name) << c.code;
+    }
 }
 
 TEST_F(AccessibleTest, TableControlsHaveNamesAndRolesBeforeTheDeal) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardText.h"
+#include "cards/Games.h"
 #include "cards/SpokenText.h"
 
 namespace {
@@ -10,8 +11,9 @@ TEST(CardTextTest, NamesEachSuitBlockAndRank) {
         int code;
         const char* name;
     };
-    const Case cases[] = {{1, "2\u2665"},  {9, "10\u2665"}, {13, "A\u2665"}, {14, "2\u2666"},
-                          {36, "J\u2663"}, {50, "Q\u2660"}, {52, "A\u2660"}, {0, "?"}};
+    const Case cases[] = {{1, "2\u2665"},  {9, "10\u2665"}, {13, "A\u2665"},
+                          {14, "2\u2666"}, {36, "J\u2663"}, {50, "Q\u2660"},
+                          {52, "A\u2660"}, {53, "Joker"},   {0, "?"}};
     for (const Case& c : cases) EXPECT_EQ(shortCardName(CardCode(c.code)), c.name) << c.code;
 }
 
@@ -44,5 +46,22 @@ TEST(SpokenTextTest, HandsHoldsAndWinsByName) {
     EXPECT_EQ(spokenResult(PayoutRow::DoublePair, 2), "Double pair, wins 2 coins");
     EXPECT_EQ(spokenResult(PayoutRow::TwoOfAKind, 1), "Two of a kind, wins 1 coin");
     EXPECT_EQ(spokenResult(PayoutRow::NoWin, 0), "No win");
+}
+
+// In the other games: their wild Twos said as wild, the joker by its name, the rows by their
+// whole names, and a hand past the last row no win.
+TEST(SpokenTextTest, EachGameSaysItsWildCardsAndItsRows) {
+    const Game& deuces = Games::get(GameId::DeucesWild);
+    const Game& joker = Games::get(GameId::Joker);
+    const Game& doubleDouble = Games::get(GameId::DoubleDoubleBonus);
+    EXPECT_EQ(spokenHand({1, 14, 8, 21, 45}, deuces),
+              "Two of hearts, wild, Two of diamonds, wild, Nine of hearts, Nine of diamonds, "
+              "Seven of spades");
+    EXPECT_EQ(spokenHand({53, 12, 25, 3, 16}, joker),
+              "Joker, King of hearts, King of diamonds, Four of hearts, Four of diamonds");
+    EXPECT_EQ(spokenResult(deuces, 5, 5), "Four of a kind, wins 5 coins");
+    EXPECT_EQ(spokenResult(doubleDouble, 3, 160),
+              "Four 2s-4s with an A, 2, 3 or 4, wins 160 coins");
+    EXPECT_EQ(spokenResult(joker, joker.rowCount(), 0), "No win");
 }
 }  // namespace

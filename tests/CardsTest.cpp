@@ -35,8 +35,9 @@ TEST(CardCode, NamesAreTheRussianCardNames) {
     EXPECT_EQ(cardName(29), "Четвёрка треф");
     EXPECT_EQ(cardName(40), "Двойка пик");
     EXPECT_EQ(cardName(52), "Туз пик");
+    EXPECT_EQ(cardName(53), "Джокер");
     EXPECT_EQ(cardName(0), "");
-    EXPECT_EQ(cardName(53), "");
+    EXPECT_EQ(cardName(54), "");
     std::set<std::string_view> all;
     for (int code = 1; code <= 52; ++code) all.insert(cardName(code));
     EXPECT_EQ(all.size(), 52u);
@@ -57,8 +58,9 @@ TEST(CardCode, EnglishNamesFollowRankAndSuit) {
         {38, "King of clubs"},
         {40, "Two of spades"},
         {52, "Ace of spades"},
+        {53, "Joker"},
         {0, ""},
-        {53, ""},
+        {54, ""},
         {-1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(cardEnglishName(c.code), c.name) << c.code;

@@ -102,6 +102,12 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         {"Mnu_Sound", "Sound", {}},
         {"Mnu_Rules", "Rules...", {}},
         {"Mnu_About", "About...", QKeySequence(Qt::Key_F1)},
+        {"Mnu_Games(0)", ".orvat Poker", QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {"Mnu_Games(1)", "Jacks or Better 9/6", QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {"Mnu_Games(2)", "Bonus Poker 8/5", QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {"Mnu_Games(3)", "Double Double Bonus 9/6", QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {"Mnu_Games(4)", "Deuces Wild", QKeySequence(Qt::CTRL | Qt::Key_5)},
+        {"Mnu_Games(5)", "Joker Poker (Kings or better)", QKeySequence(Qt::CTRL | Qt::Key_6)},
     };
     for (const Item& item : items) {
         auto* action = form->findChild<QAction*>(item.name);
@@ -111,15 +117,18 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         EXPECT_TRUE(action->isEnabled()) << item.name;
     }
     const QList<QAction*> top = form->menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0]->text(), "Menu");
-    EXPECT_EQ(top[1]->text(), "?");
+    EXPECT_EQ(top[1]->text(), "Game");
+    EXPECT_EQ(top[2]->text(), "?");
     const QStringList expected[] = {
         {"New game", "Load game...", "Save game...", "-", "Exit	Alt+F4"},
+        {".orvat Poker", "Jacks or Better 9/6", "Bonus Poker 8/5", "Double Double Bonus 9/6",
+         "Deuces Wild", "Joker Poker (Kings or better)"},
         {"Make shortcut...", "-", "Hint...", "Statistics...", "Warn before a costly draw", "-",
          "Sound", "-", "Rules...", "About..."},
     };
-    for (int m = 0; m < 2; ++m) {
+    for (int m = 0; m < 3; ++m) {
         QStringList items;
         for (QAction* a : top[m]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
         EXPECT_EQ(items, expected[m]) << top[m]->text().toStdString();
@@ -128,6 +137,11 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_FALSE(hint->isEnabled()) << "no hand dealt yet";
+    // A first run plays the table's own game.
+    for (QAction* game : top[1]->menu()->actions()) {
+        EXPECT_TRUE(game->isCheckable());
+        EXPECT_EQ(game->isChecked(), game->text() == ".orvat Poker") << game->text().toStdString();
+    }
     // The two that the player turns on and off, off on a first run.
     for (const char* name : {"Mnu_Warn", "Mnu_Sound"}) {
         auto* item = form->findChild<QAction*>(name);
@@ -198,7 +212,7 @@ TEST_P(StartingFormTest, TheSplashBringsUpTheTableOnceThenCloses) {
     FrozenClock clock;
     Deck deck;
     TableRig rig(random, clock, deck);
-    auto* splash = new StartingForm(rig.services, rig.play, rig.records);
+    auto* splash = new StartingForm(rig.services, rig.play, rig.games);
     QPointer<StartingForm> alive(splash);
     EXPECT_EQ(splash->size(), QSize(215, 81));
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
@@ -262,7 +276,7 @@ TEST_F(Form1Test, DestroyingTheWindowWhileABetIsBeingTypedLeavesThePlayWhole) {
     QApplication::processEvents();
     EXPECT_EQ(play.balance(), "2000");
     // The play goes on under a new window, and the bet typed is validated before it is taken.
-    form = std::make_unique<Form1>(services, play, records);
+    form = std::make_unique<Form1>(services, play, rig.games);
     play.dealClicked();
     EXPECT_FALSE(play.WaitingForDeal());
     EXPECT_EQ(play.balance(), "1900");
@@ -325,7 +339,7 @@ TEST(StartingFormReadTest, WhatTheTableDoesNotShowIsReadOnceItIsDrawn) {
     FrozenClock clock;
     Deck deck;
     TableRig rig(random, clock, deck);  // nothing read yet
-    auto* splash = new StartingForm(rig.services, rig.play, rig.records);
+    auto* splash = new StartingForm(rig.services, rig.play, rig.games);
     QPointer<StartingForm> alive(splash);
     std::vector<std::string> order;
     QPointer<Form1> table;
@@ -365,7 +379,7 @@ TEST(StartingFormRecordTest, ADamagedRecordFileIsToldOverTheTableOnce) {
     TableRig rig(random, clock, deck, path);
     DialogWatch dialogs;
     Form1* table = nullptr;
-    auto* splash = new StartingForm(rig.services, rig.play, rig.records);
+    auto* splash = new StartingForm(rig.services, rig.play, rig.games);
     QObject::connect(splash, &StartingForm::mainWindowShown, [&](Form1* shown) { table = shown; });
     splash->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.opened.empty(); }, 3000));

@@ -79,7 +79,7 @@ protected:
         QTest::keyClick(form.get(), key, modifiers);
     }
 
-    std::array<int, 52> deckNow() const { return *form->play().storedGame().deck; }
+    std::vector<int> deckNow() const { return *form->play().storedGame().deck; }
 };
 }  // namespace
 
@@ -163,7 +163,7 @@ TEST_F(Form4Test, ButtonStatesInBothModes) {
 TEST_F(Form4Test, SaveNewGameThenLoadBringsTheGameBack) {
     playALosingHand();
     form->play().GameChanged = true;
-    const std::array<int, 52> savedDeck = deckNow();
+    const std::vector<int> savedDeck = deckNow();
     const int savedPosition = deck.CurrentCard;
     const int backsBefore = visibleBacks();
 
@@ -241,7 +241,7 @@ TEST_F(Form4Test, TheCloseQuestionSavesTheGameInTheMiddleOfAHand) {
         w.findChild<QListWidget*>("List1")->setCurrentRow(4);
         button(w, "Command1")->click();
     });
-    const std::array<int, 52> inPlay = deckNow();
+    const std::vector<int> inPlay = deckNow();
     form->close();
     ASSERT_TRUE(yes->seen);
     EXPECT_FALSE(form->isVisible());
@@ -263,7 +263,12 @@ TEST_F(Form4Test, DamagedOrVanishedSlotsAreRefusedAndTheGameStays) {
     for (int i = 0; i < 300; ++i) junk += static_cast<char>(i * 13);
     const Case cases[] = {
         {"binary junk", junk, "not a saved game"},
-        {"Version 2", "[Poker]\r\nVersion=2\r\n", "version \"2\""},
+        {"Version 3", "[Poker]\r\nVersion=3\r\n", "version \"3\""},
+        {"a game this program does not know", "[Poker]\r\nVersion=2\r\nGame=blackjack\r\n",
+         "game \"blackjack\" is not one this program knows"},
+        {"a deck of 53 cards in Jacks or Better",
+         "[Poker]\r\nVersion=2\r\nGame=jacks\r\nCards=" + QByteArray(53, char(129)) + "\r\n",
+         "53 cards, not 52"},
         {"CurrentCard 99", "[Poker]\r\nCurrentCard=99\r\n", "CurrentCard"},
         {"a card code of 60", "[Poker]\r\nVersion=1\r\nCard1=60\r\n", "Card1"},
         {"vanished", "<gone>", "gone"},
@@ -273,7 +278,7 @@ TEST_F(Form4Test, DamagedOrVanishedSlotsAreRefusedAndTheGameStays) {
     };
     playALosingHand();
     form->play().GameChanged = true;
-    const std::array<int, 52> before = deckNow();
+    const std::vector<int> before = deckNow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         putFile(2, c.file == "<gone>" ? QByteArray("[Poker]\r\n") : c.file);
@@ -295,7 +300,7 @@ TEST_F(Form4Test, DamagedOrVanishedSlotsAreRefusedAndTheGameStays) {
 
 TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
     playALosingHand();
-    const std::array<int, 52> deckBefore = deckNow();
+    const std::vector<int> deckBefore = deckNow();
     const QString plainFile = saveFolder.path() + "/plain";
     QFile(plainFile).open(QIODevice::WriteOnly);
     struct Case {

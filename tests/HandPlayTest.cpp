@@ -367,8 +367,8 @@ TEST_F(HandPlayTest, TheCloseQuestion) {
 }
 
 namespace {
-std::array<int, kCardCount> reversedDeck() {
-    std::array<int, kCardCount> deck{};
+std::vector<int> reversedDeck() {
+    std::vector<int> deck(kCardCount);
     for (int p = 1; p <= kCardCount; ++p) deck[p - 1] = kCardCount + 1 - p;
     return deck;
 }
@@ -451,7 +451,7 @@ TEST_F(HandPlayTest, AGameWithoutADeckIsShuffled) {
     play.dealClicked();
     play.pauseEnded();
     for (int k = 1; k <= 47; ++k) view.backVisible[k] = k <= 20;
-    const std::array<int, kCardCount> before = *play.storedGame().deck;
+    const std::vector<int> before = *play.storedGame().deck;
     StoredGame game;
     game.currentCard = 30;
     ASSERT_TRUE(play.restore(game));
@@ -545,9 +545,9 @@ TEST_F(HandPlayTest, AGameWithAProblemIsRefusedAndChangesNothing) {
     play.pauseEnded();
     const StoredGame before = play.storedGame();
     const RecordingView shown = view;
-    std::array<int, kCardCount> repeated = reversedDeck();
+    std::vector<int> repeated = reversedDeck();
     repeated[4] = repeated[5];
-    std::array<int, kCardCount> outside = reversedDeck();
+    std::vector<int> outside = reversedDeck();
     outside[0] = 53;
     StoredGame bad[9];
     bad[0].balance = "lots";

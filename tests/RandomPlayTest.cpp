@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random play on the real card table: a seeded generator picks thousands of player actions
-// and answers every question and window at random; after each action the game's promises
-// are checked against what the windows show. The seed and the count are printed, so a
-// failure can be played again.
+// Random play on the real card table: a seeded generator picks thousands of player actions,
+// the choice of another game among them, and answers every question and window at random;
+// after each action the game's promises are checked against what the windows show, in the
+// game in play. The seed and the count are printed, so a failure can be played again.
 #include <QAction>
 #include <QFile>
 #include <QKeyEvent>
@@ -33,6 +33,7 @@
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
 #include "cards/CardCode.h"
+#include "cards/Games.h"
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
@@ -79,10 +80,12 @@ struct Events {
 
 // One run of the program: the pictures, the play, its records and the card table. A closed
 // table or a refused lose question ends it, and the player starts the program again, which
-// reads the record of all runs from the file the last run wrote.
+// reads the record of all runs from the files the last run wrote, and the game played from
+// the settings it left.
 struct Program {
     Program(RandomSource& random, Clock& clock, Deck& deck, const QString& saves)
-        : rig(random, clock, deck, (saves + "record.txt").toStdString()) {
+        : rig(random, clock, deck, (saves + "record.txt").toStdString(),
+              (saves + "orvat-poker.conf").toStdString()) {
         form = rig.table();
         form->setSavePath(saves.toStdString());
         form->show();
@@ -92,7 +95,7 @@ struct Program {
         play.GameChanged = false;
         form.reset();
     }
-    TableRig rig;  // the settings in memory only
+    TableRig rig;
     Standart& pictures = rig.pictures;
     RecordingSounds& heard = rig.heard;
     SoundSwitch& sounds = rig.sounds;
@@ -117,9 +120,15 @@ protected:
     }
 
     void startProgram() {
+        const Game* played = nullptr;
         if (program) {
-            earlierHands += program->records.thisRun().handsPlayed();
-            earlierBets += program->records.thisRun().coinsBet();
+            played = &play().game();
+            for (const Game& game : Games::all()) {
+                if (!program->rig.games.opened(game)) continue;
+                const PlayRecord& run = program->rig.games.of(game).thisRun();
+                earlierHands[int(game.id)] += run.handsPlayed();
+                earlierBets[int(game.id)] += run.coinsBet();
+            }
         }
         program.reset();
         program = std::make_unique<Program>(random, clock, deck, saves.path() + "/");
@@ -127,6 +136,11 @@ protected:
                          [this] { events.programEnded = true; });
         loadedAt.reset();
         handBet.clear();
+        // The game played last, or the table's own at a first run.
+        if (played && &play().game() != played) {
+            ADD_FAILURE() << "the program started in " << play().game().key << ", not in "
+                          << played->key << " played last";
+        }
     }
 
     Form1& form() const { return *program->form; }
@@ -235,11 +249,14 @@ protected:
     CardCode shownCode(int position) const {
         const Picture& shown =
             child<ImageBox>(QStringLiteral("imgCard(%1)").arg(position))->picture();
-        for (int code = 1; code <= kCardCount; ++code) {
+        const Game& game = play().game();
+        for (int code = 1; code <= game.deckSize; ++code) {
             if (shown.name.toStdString() != cardName(code)) continue;
-            const bool same =
-                shown.pixmap.cacheKey() == program->pictures.Card(code).pixmap.cacheKey();
-            return same ? static_cast<CardCode>(code) : 0;
+            // A Two of Deuces Wild shows marked as wild, and every other card plain.
+            Standart& pictures = program->pictures;
+            const Picture& face =
+                game.marksWild(CardCode(code)) ? pictures.WildCard(code) : pictures.Card(code);
+            return shown.pixmap.cacheKey() == face.pixmap.cacheKey() ? CardCode(code) : 0;
         }
         return 0;
     }
@@ -267,10 +284,11 @@ protected:
                           << handText(hand);
             return;
         }
-        const PayoutRow row = payoutRow(hand);
-        if (row == PayoutRow::NoWin) {
-            ADD_FAILURE() << "the double-up window opened on a hand that wins nothing: "
-                          << handText(hand);
+        const Game& game = play().game();
+        const int row = game.rowOf(hand);
+        if (row == game.rowCount()) {
+            ADD_FAILURE() << "the double-up window opened on a hand that wins nothing in "
+                          << game.key << ": " << handText(hand);
             return;
         }
         bool number = false;
@@ -279,10 +297,10 @@ protected:
             ADD_FAILURE() << "no bet was shown for this hand: \"" << handBet.toStdString() << "\"";
             return;
         }
-        const int multiplier = kMultipliers[rowIndex(row)];
+        const int multiplier = game.rows[row].multiplier;
         EXPECT_EQ(offered, QString::number(multiplier * bet))
-            << "the double-up window's amount for " << kRowNames[rowIndex(row)] << " ("
-            << multiplier << " x the bet of " << bet << ") on " << handText(hand);
+            << "the double-up window's amount for " << game.rows[row].name << " in " << game.key
+            << " (" << multiplier << " x the bet of " << bet << ") on " << handText(hand);
     }
 
     void useSlots(Form4* window) {
@@ -468,13 +486,22 @@ protected:
             const char* item = chance(0.5) ? "Mnu_Warn" : "Mnu_Sound";
             log(std::string("turn ") + item + (child<QAction>(item)->isChecked() ? " off" : " on"));
             child<QAction>(item)->trigger();
+        } else if (action < 99) {
+            // By the menu or by its key; both greyed during a hand.
+            const int id = pick(kGameCount);
+            log("choose " + std::string(Games::get(GameId(id)).key));
+            if (chance(0.5)) {
+                child<QAction>(QStringLiteral("Mnu_Games(%1)").arg(id))->trigger();
+            } else {
+                typeOnTable(Qt::Key(Qt::Key_1 + id), Qt::ControlModifier);
+            }
         } else {
             log("wait for the pause");
         }
         // Most pauses are cut short; the rest run while the next actions come.
         auto* pause = child<QTimer>("Timer1");
-        if (pause->isActive() && (action >= 97 || chance(0.8))) pause->start(0);
-        if (action >= 97 && !QTest::qWaitFor([pause] { return !pause->isActive(); }, kWatchdogMs)) {
+        if (pause->isActive() && (action >= 99 || chance(0.8))) pause->start(0);
+        if (action >= 99 && !QTest::qWaitFor([pause] { return !pause->isActive(); }, kWatchdogMs)) {
             ADD_FAILURE() << "the pause never ended";
         }
     }
@@ -483,7 +510,9 @@ protected:
     struct Snapshot {
         std::string balance;
         bool waiting = true;
-        std::array<int, kCardCount> deck{};
+        bool betweenHands = true;  // the game may be changed, a game saved or loaded
+        const Game* game = nullptr;
+        std::vector<int> deck;
         int currentCard = 0;
         Hand shown{};
         std::array<bool, kHandSize> held{};  // as the hold buttons show it
@@ -492,7 +521,9 @@ protected:
         Snapshot s;
         s.balance = play().balance();
         s.waiting = play().WaitingForDeal();
-        for (int p = 1; p <= kCardCount; ++p) s.deck[p - 1] = deck(p);
+        s.betweenHands = play().loadSaveEnabled();
+        s.game = &play().game();
+        for (int p = 1; p <= deck.size(); ++p) s.deck.push_back(deck(p));
         s.currentCard = deck.CurrentCard;
         s.shown = shownHand();
         for (int i = 0; i < kHandSize; ++i) {
@@ -511,7 +542,7 @@ protected:
             if (drawn && before.held[i]) {
                 expected[i] = before.shown[i];
             } else {
-                expected[i] = next >= 1 && next <= kCardCount ? deck(next) : 0;
+                expected[i] = next >= 1 && next <= deck.size() ? deck(next) : 0;
                 ++next;
             }
         }
@@ -565,35 +596,52 @@ protected:
         const bool drawn = !before.waiting && after.waiting && !fresh;
         checkCardsShown(before, after, dealt, drawn);
         if (HasFatalFailure()) return;
+        // The game changes between hands only (a pause may end while the action is taken), or
+        // with a game loaded; its menu is greyed whenever the game cannot change.
+        const Game& game = *after.game;
+        if (&game != before.game) {
+            ASSERT_TRUE(events.loaded || before.waiting)
+                << "the game changed to " << game.key << " during a hand";
+            ASSERT_EQ(after.deck.size(), std::size_t(game.deckSize));
+        }
+        for (const Game& each : Games::all()) {
+            const auto* item = child<QAction>(QStringLiteral("Mnu_Games(%1)").arg(int(each.id)));
+            ASSERT_EQ(item->isChecked(), &each == &game) << each.key;
+            ASSERT_EQ(item->isEnabled(), after.betweenHands) << each.key;
+        }
         // A winning hand opens the window once; a hand that wins nothing opens none.
-        const bool wins = drawn && payoutRow(after.shown) != PayoutRow::NoWin;
+        const bool wins = drawn && game.rowOf(after.shown) != game.rowCount();
         ASSERT_EQ(events.doubleUpsOpened, wins ? 1 : 0)
             << "double-up windows after "
             << (drawn ? "a draw to " + handText(after.shown)
                       : std::string("an action that drew nothing"));
 
-        // The deck stays a permutation; loads are checked before they are used.
-        std::array<bool, kCardCount + 1> seen{};
+        // The deck stays a permutation of the game's cards; loads are checked before they are
+        // used.
+        std::vector<bool> seen(game.deckSize + 1);
         for (int code : after.deck) {
-            ASSERT_TRUE(code >= 1 && code <= kCardCount && !seen[code])
+            ASSERT_TRUE(code >= 1 && code <= game.deckSize && !seen[code])
                 << "the deck is no permutation at " << code;
             seen[code] = true;
         }
         const int c = deck.CurrentCard;
-        ASSERT_TRUE(c >= 1 && c <= kCardCount + 1) << "CurrentCard " << c;
+        ASSERT_TRUE(c >= 1 && c <= game.deckSize + 1) << "CurrentCard " << c;
 
-        // The stack: one back per card left from a shuffle; after a load, backs 2 .. 47 - c0
-        // (c0 the loaded position), and dealing hides them from the top.
+        // The stack: one back per card left from a shuffle; after a load in the table's own
+        // game, backs 2 .. 47 - c0 (c0 the loaded position), and dealing hides them from the
+        // top; the other games' stacks mirror the cards left after a load too.
         if (events.loaded) {
             loadedAt.reset();
-            if (events.loaded->deck) loadedAt = events.loaded->currentCard;
+            if (events.loaded->deck && game.id == GameId::Table) {
+                loadedAt = events.loaded->currentCard;
+            }
         } else if (after.deck != before.deck) {
             loadedAt.reset();  // shuffled
         }
         const int low = loadedAt ? 2 : 1;
-        const int high =
-            loadedAt ? std::min(kStackBacks - *loadedAt, visibleBackCount(c)) : visibleBackCount(c);
-        for (int k = 1; k <= kStackBacks; ++k) {
+        const int left = visibleBackCount(c, game.deckSize);
+        const int high = loadedAt ? std::min(kStackBacks - *loadedAt, left) : left;
+        for (int k = 1; k <= kMostStackBacks; ++k) {
             const bool visible = !child(QStringLiteral("CardJacket(%1)").arg(k))->isHidden();
             ASSERT_EQ(visible, k >= low && k <= high)
                 << "back " << k << " with CurrentCard " << c
@@ -601,10 +649,16 @@ protected:
         }
 
         int red = 0;
-        for (int row = 0; row < 9; ++row) {
+        for (int row = 0; row < game.rowCount(); ++row) {
             red += textColour(child(QStringLiteral("Label1(%1)").arg(row))) == bgr(0x000000FF);
         }
         ASSERT_LE(red, 1) << "payout rows in red";
+        if (wins) {
+            ASSERT_EQ(red, 1) << "the winning row in red";
+            const int row = game.rowOf(after.shown);
+            ASSERT_EQ(textColour(child(QStringLiteral("Label1(%1)").arg(row))), bgr(0x000000FF))
+                << game.rows[row].name << " in red";
+        }
 
         // Between hands, once the box is left, the bet is 1..100 and within a positive balance.
         const bool betweenHands = play().WaitingForDeal() && play().dealEnabled();
@@ -629,8 +683,9 @@ protected:
     std::optional<int> loadedAt;
     QString handBet;              // as the bet box showed it once the hand was dealt
     std::size_t soundsHeard = 0;  // with the Sound item on
-    int earlierHands = 0;         // drawn in the runs before this one
-    double earlierBets = 0;
+    // Drawn in the runs before this one, by game.
+    std::array<std::int64_t, kGameCount> earlierHands{};
+    std::array<double, kGameCount> earlierBets{};
     QPointer<Form2> seenDoubleUp;
     std::deque<std::string> history;
 };
@@ -642,6 +697,7 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
     RecordProperty("seed", static_cast<int>(seed()));
     RecordProperty("actions", count);
     int deals = 0, doubleUpWindows = 0, doubleUps = 0, loads = 0, restarts = 0, questions = 0;
+    std::array<int, kGameCount> dealsIn{};
     for (int n = 1; n <= count; ++n) {
         // The clock moves on between actions, as it would while a player thinks.
         clock.reading = static_cast<float>(std::fmod(clock.reading + 0.37, 86400.0));
@@ -657,7 +713,9 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
             continue;
         }
         check(before);
-        deals += before.waiting && !play().WaitingForDeal() && !events.newGame;
+        const bool dealt = before.waiting && !play().WaitingForDeal() && !events.newGame;
+        deals += dealt;
+        dealsIn[int(play().game().id)] += dealt;
         doubleUpWindows += events.doubleUpsOpened;
         doubleUps += events.doubleUpTaken != 0;
         loads += events.loaded.has_value();
@@ -667,19 +725,28 @@ TEST_F(RandomPlay, ThousandsOfActionsKeepEveryPromise) {
             break;
         }
     }
-    std::cout << "random play: " << deals << " deals, " << doubleUpWindows << " double-up windows, "
-              << doubleUps << " double-up payments, " << loads << " loads, " << restarts
-              << " restarts, " << questions << " costly-draw questions, " << soundsHeard
-              << " sounds" << std::endl;
+    std::cout << "random play: " << deals << " deals (";
+    for (const Game& game : Games::all()) {
+        std::cout << (game.id == GameId::Table ? "" : ", ") << dealsIn[int(game.id)] << " "
+                  << game.key;
+    }
+    std::cout << "), " << doubleUpWindows << " double-up windows, " << doubleUps
+              << " double-up payments, " << loads << " loads, " << restarts << " restarts, "
+              << questions << " costly-draw questions, " << soundsHeard << " sounds" << std::endl;
     if (HasFailure()) return;  // the run was cut short and has said why
     EXPECT_GT(deals, 0);
     EXPECT_GT(doubleUpWindows, 0) << "no hand reached the double-up window";
     EXPECT_GT(loads, 0);
     EXPECT_GT(questions, 0) << "the warning never questioned a draw";
     EXPECT_GT(soundsHeard, 0u) << "no sound was ever asked for with the item on";
-    // Every run's hands, in the record of all runs the restarts read back.
-    const PlayRecord& all = program->records.allRuns();
-    EXPECT_EQ(all.handsPlayed(), earlierHands + program->records.thisRun().handsPlayed());
-    EXPECT_EQ(all.coinsBet(), earlierBets + program->records.thisRun().coinsBet());
+    // Every run's hands, each in its game's record of all runs the restarts read back.
+    for (const Game& game : Games::all()) {
+        SCOPED_TRACE(game.key);
+        EXPECT_GT(dealsIn[int(game.id)], 0) << "never played";
+        RecordKeeper& records = program->rig.games.of(game);
+        const PlayRecord& all = records.allRuns();
+        EXPECT_EQ(all.handsPlayed(), earlierHands[int(game.id)] + records.thisRun().handsPlayed());
+        EXPECT_EQ(all.coinsBet(), earlierBets[int(game.id)] + records.thisRun().coinsBet());
+    }
     EXPECT_GT(restarts, 0);
 }

@@ -36,7 +36,7 @@ StoredGame numberedGame(int n) {
     game.balance = std::to_string(1000 + n);
     game.bet = std::to_string(1 + n % 100);
     game.currentCard = 1 + n % 53;
-    auto& deck = game.deck.emplace();
+    auto& deck = game.deck.emplace(kCardCount);
     for (int p = 0; p < kCardCount; ++p) deck[p] = (p + n) % kCardCount + 1;
     return game;
 }

@@ -9,13 +9,13 @@
 
 namespace {
 // A deck in an order no shuffle is needed for: position p holds 5p mod 52, plus 1.
-std::array<int, kCardCount> sampleDeck() {
-    std::array<int, kCardCount> deck{};
+std::vector<int> sampleDeck() {
+    std::vector<int> deck(kCardCount);
     for (int p = 1; p <= kCardCount; ++p) deck[p - 1] = (5 * p) % kCardCount + 1;
     return deck;
 }
 
-std::string deckBytes(const std::array<int, kCardCount>& deck) {
+std::string deckBytes(const std::vector<int>& deck) {
     std::string bytes;
     for (int code : deck) bytes += static_cast<char>(code + kDeckOffset);
     return bytes;
@@ -30,7 +30,7 @@ StoredGame sampleGame() {
     return game;
 }
 
-std::string v1File(const std::array<int, kCardCount>& deck, const std::string& extra = "") {
+std::string v1File(const std::vector<int>& deck, const std::string& extra = "") {
     std::string text = "[Poker]\r\nVersion=1\r\nCash=300\r\nRate=7\r\nCurrentCard=11\r\n" + extra;
     for (int p = 1; p <= kCardCount; ++p) {
         text += "Card" + std::to_string(p) + "=" + std::to_string(deck[p - 1]) + "\r\n";
@@ -74,7 +74,7 @@ TEST(SaveFile, RoundTrips) {
     expectSameGame(read.game, sampleGame());
 
     // Version 1 is read, and saved again as 1.1: its Card keys do not survive.
-    std::array<int, kCardCount> reversed{};
+    std::vector<int> reversed(kCardCount);
     for (int p = 1; p <= kCardCount; ++p) reversed[p - 1] = kCardCount + 1 - p;
     writeBytes(slot, v1File(reversed));
     read = readSlot(slot);
@@ -188,7 +188,7 @@ TEST(SaveFile, DamagedFilesAreRefused) {
              deckBytes(sampleDeck()).substr(1) + "\r\n",
          "position 1 is 53"},
         {"a repeated code", cards + repeated + "\r\n", "twice"},
-        {"Version 2", "[Poker]\r\nVersion=2\r\n", "version \"2\""},
+        {"Version 3", "[Poker]\r\nVersion=3\r\n", "version \"3\""},
         {"version 1 with a card past 52", v1File(sampleDeck(), "Card1=53\r\n"), "Card1"},
         {"version 1 with a repeated card", v1Repeated, "twice"},
         {"no Poker section", "[Game]\r\nCash=5\r\n", "not a saved game"},

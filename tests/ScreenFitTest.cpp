@@ -5,9 +5,12 @@
 #include <QScreen>
 
 #include "TableFixture.h"
+#include "art/LineControl.h"
 #include "art/ScreenCentring.h"
+#include "cards/Games.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
+#include "saves/GameRecords.h"
 #include "side/About.h"
 #include "side/Form3.h"
 #include "side/HintWindow.h"
@@ -53,5 +56,35 @@ TEST_F(ScreenFitTest, EveryWindowLiesWholeOnTheScreen) {
     for (const auto& window : windows) {
         expectOnScreen(window.get());
         window->hide();
+    }
+}
+
+// The games of more rows make the table, the window and the rules window taller, and longer
+// names fit their rows: every window still lies whole on the screen, the tallest table (Double
+// Double Bonus, 13 rows) too, and every name ends short of the line before the amounts.
+TEST_F(ScreenFitTest, EveryGamesWindowsLieWholeOnTheScreenAndItsNamesFit) {
+    GameRecords records;
+    const TableReturnResult none{};
+    for (const Game& game : Games::all()) {
+        SCOPED_TRACE(game.key);
+        form->findChild<QAction*>(QStringLiteral("Mnu_Games(%1)").arg(int(game.id)))->trigger();
+        ASSERT_EQ(&play.game(), &game);
+        form->hide();
+        ScreenCentring::apply(form.get());
+        expectOnScreen(form.get());
+        const int separator = child<LineControl>("Line1")->x();
+        for (int row = 0; row < game.rowCount(); ++row) {
+            const auto* name = child<QLabel>(QStringLiteral("Label1(%1)").arg(row));
+            EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), separator)
+                << name->text().toStdString();
+            EXPECT_LT(name->geometry().right(), separator) << name->text().toStdString();
+        }
+        std::vector<std::unique_ptr<QWidget>> windows;
+        windows.push_back(std::make_unique<Form3>(pictures, game, form.get()));
+        windows.push_back(std::make_unique<StatisticsWindow>(records.of(game), &none, form.get()));
+        for (const auto& window : windows) {
+            expectOnScreen(window.get());
+            window->hide();
+        }
     }
 }

@@ -75,8 +75,9 @@ TEST(Standart, FacesCarryTheirCardNames) {
     EXPECT_EQ(store.Card(13).name, QString::fromUtf8("Туз червей"));
     EXPECT_EQ(store.Card(14).name, QString::fromUtf8("Двойка бубей"));
     EXPECT_EQ(store.Card(52).name, QString::fromUtf8("Туз пик"));
+    EXPECT_EQ(store.Card(53).name, QString::fromUtf8("Джокер"));
     EXPECT_THROW(store.Card(0), std::out_of_range);
-    EXPECT_THROW(store.Card(53), std::out_of_range);
+    EXPECT_THROW(store.Card(54), std::out_of_range);
     EXPECT_THROW(store.Jacket(5), std::out_of_range);
 }
 
@@ -89,4 +90,36 @@ TEST(Standart, FacesLoadAtFirstUseAndCloseFreesThem) {
     store.close();
     EXPECT_FALSE(store.facesLoaded());
     EXPECT_EQ(store.Card(7).name, QString::fromUtf8("Восьмёрка червей"));
+}
+
+// The joker, drawn for this game, and the faces of wild cards, at both device pixel ratios:
+// card-sized, drawn over the whole card, each unlike every other picture, the wild face its
+// card's with the mark over it, the mark taking a part of the face only.
+TEST(Standart, TheJokerAndTheWildFacesAreCardsOfTheirOwn) {
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Standart store(ratio);
+        const Picture& joker = store.Card(53);
+        EXPECT_EQ(joker.pixmap.size(), Standart::kCardSize * ratio);
+        EXPECT_GT(coverage(joker.pixmap), 0.9);
+        std::set<QByteArray> distinct{pixels(joker.pixmap)};
+        for (int code = 1; code <= 52; ++code) distinct.insert(pixels(store.Card(code).pixmap));
+        EXPECT_EQ(distinct.size(), 53u) << "the joker is like no other face";
+        for (int code : {1, 14, 27, 40, 53}) {
+            const Picture& wild = store.WildCard(code);
+            EXPECT_EQ(wild.pixmap.size(), Standart::kCardSize * ratio) << code;
+            EXPECT_EQ(wild.name, store.Card(code).name) << code;
+            const QImage plain =
+                store.Card(code).pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage marked = wild.pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            long changed = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x)
+                    changed += plain.pixel(x, y) != marked.pixel(x, y);
+            }
+            const double share = double(changed) / (plain.width() * plain.height());
+            EXPECT_GT(share, 0.1) << code << ": the mark shows at a glance";
+            EXPECT_LT(share, 0.5) << code << ": the card shows under it";
+        }
+    }
 }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "TestDoubles.h"
+#include "cards/Games.h"
 #include "cards/SoundSwitch.h"
 #include "cards/Standart.h"
+#include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
 #include "table/Form1.h"
@@ -23,20 +25,22 @@ struct TableRig {
         : settings(std::move(settingsFile)),
           services{random, clock, deck, pictures, sounds, settings},
           play(deck, random, clock, sounds),
-          records(std::move(recordFile)) {
-        play.setRecord(&records);
+          games(std::move(recordFile)),
+          records(games.of(Games::table())) {
+        play.setRecords(&games);
     }
     TableRig(const TableRig&) = delete;
     TableRig& operator=(const TableRig&) = delete;
 
     // The card table, made as the splash makes it (not shown).
-    std::unique_ptr<Form1> table() { return std::make_unique<Form1>(services, play, records); }
+    std::unique_ptr<Form1> table() { return std::make_unique<Form1>(services, play, games); }
 
     Standart pictures{1.0};
     RecordingSounds heard;  // what got past the Sound item
     SoundSwitch sounds{heard};
     PlayerSettings settings;
     GameServices services;
-    HandPlay play;  // outlives the window, as in the program
-    RecordKeeper records;
+    HandPlay play;          // outlives the window, as in the program
+    GameRecords games;      // each game's record beside the table's own game's file
+    RecordKeeper& records;  // the table's own game's
 };

@@ -51,7 +51,7 @@ struct RecordingView final : TableView {
     bool betBoxEnabled = true;
     std::array<bool, 5> holdEnabled{}, held{};
     std::array<int, 5> shown{};  // card code, or 0 for face down
-    std::array<bool, 48> backVisible{};
+    std::array<bool, kMostStackBacks + 1> backVisible{};
     bool dealEnabled = true, loadSaveEnabled = true, dealFocused = false;
     int pausesStarted = 0;
     bool handDealt = false;
@@ -65,9 +65,13 @@ struct RecordingView final : TableView {
     int saveWindowsOpened = 0;
     bool programEnded = false;
 
+    const Game* gameShown = nullptr;  // the last game the table was told of
+    int busyTimes = 0;                // waits for work the play cannot do without
+    bool busy = false;                // waiting now
+
     int visibleBacks() const {
         int n = 0;
-        for (int k = 1; k <= 47; ++k) n += backVisible[k];
+        for (int k = 1; k <= kMostStackBacks; ++k) n += backVisible[k];
         return n;
     }
 
@@ -84,6 +88,11 @@ struct RecordingView final : TableView {
     void setLoadSaveEnabled(bool enabled) override { loadSaveEnabled = enabled; }
     void startPause() override { ++pausesStarted; }
     void setHandDealt(bool dealt) override { handDealt = dealt; }
+    void showGame(const Game& game) override { gameShown = &game; }
+    void setBusy(bool now) override {
+        busy = now;
+        busyTimes += now;
+    }
     DrawWarning askCostlyDraw(const CostlyDraw& draw) override {
         costlyDraws.push_back(draw);
         asked.push_back("Costly draw");
@@ -119,7 +128,7 @@ struct RecordingView final : TableView {
 inline void arrange(Deck& deck, std::initializer_list<int> codes) {
     int p = deck.CurrentCard;
     for (int code : codes) {
-        for (int q = 1; q <= 52; ++q) {
+        for (int q = 1; q <= deck.size(); ++q) {
             if (deck(q) == code) {
                 deck.set(q, deck(p));
                 deck.set(p, static_cast<CardCode>(code));

@@ -258,7 +258,7 @@ TEST_F(TrainerTest, TheItemsAreRememberedByTheNextTable) {
         sounds.setOn(false);
         PlayerSettings& next = runs.emplace_back(settings.path());
         form = std::make_unique<Form1>(GameServices{random, clock, deck, pictures, sounds, next},
-                                       play, records);
+                                       play, rig.games);
         form->show();
         EXPECT_EQ(item("Mnu_Warn")->isChecked(), c.warn);
         EXPECT_EQ(item("Mnu_Sound")->isChecked(), c.sound);

@@ -41,7 +41,7 @@ bool ended(pid_t child, int& status) {
 StoredGame gameNumbered(int n) {
     StoredGame game;
     game.balance = std::to_string(1000 + n);
-    auto& deck = game.deck.emplace();
+    auto& deck = game.deck.emplace(kCardCount);
     for (int p = 0; p < kCardCount; ++p) deck[p] = (p + n) % kCardCount + 1;
     return game;
 }

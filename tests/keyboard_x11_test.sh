@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard on a real X display, as a player uses it: the table has the keyboard when it
 # first appears and again after each window over it closes, and a key held down (the X server
-# repeating it) gives one action, in the window that had its press. Without a window manager
-# nobody but the game hands the keyboard over; under one (openbox), the framed windows are
-# centred frame and all. With a screen reader listening on the accessibility bus, Qt's bridge
-# to it holds each key back until the screen reader has seen it: all the same.
+# repeating it) gives one action, in the window that had its press. The Game menu, reached by
+# the keys alone, changes the game to Deuces Wild, and a hand of it is played and saved.
+# Without a window manager nobody but the game hands the keyboard over; under one (openbox),
+# the framed windows are centred frame and all. With a screen reader listening on the
+# accessibility bus, Qt's bridge to it holds each key back until the screen reader has seen it:
+# all the same.
 #   keyboard_x11_test.sh BUILD-DIR [openbox [screen-reader]]
 set -euo pipefail
 build=$1 manager=${2:-} reader=${3:-}
@@ -219,6 +221,55 @@ window_named '^Costly draw$' "Enter once more: the hand was not drawn" >/dev/nul
 xdotool key Escape
 gone '^Costly draw$' "Esc in the question"
 
+# Draws and answers until the hand is over: the question's Hold the best sets the best holds,
+# which draw unasked; a win's double-up window is closed with its coins. The hand is over once
+# no window has come for as long as the pause after it lasts.
+finish_hand() {
+  local quiet=0
+  xdotool key Return
+  while (( quiet < 18 )); do
+    if [[ -n $(xdotool search --onlyvisible --name '^Costly draw$' 2>/dev/null || true) ]]; then
+      xdotool key alt+h
+      gone '^Costly draw$' "Hold the best in the question"
+      xdotool key Return
+      quiet=0
+    elif [[ -n $(xdotool search --onlyvisible --name '^Double$' 2>/dev/null || true) ]]; then
+      xdotool key Escape
+      gone '^Double$' "Esc in the double-up window"
+      quiet=0
+    else
+      (( ++quiet ))
+      sleep 0.1
+    fi
+  done
+}
+finish_hand
+
+# The Game menu by the keys alone: Alt takes the menu bar, Right goes to Game, Down opens it on
+# the table's own game, and four more reach Deuces Wild, the fifth. The choice is kept at once.
+conf=$work/home/.config/orvat-poker/orvat-poker.conf
+xdotool key alt
+sleep 0.3
+xdotool key Right Down Down Down Down Down Return
+for _ in $(seq 50); do grep -q '^game=deuces-wild$' "$conf" && break; sleep 0.1; done
+grep -q '^game=deuces-wild$' "$conf" || fail "the Game menu did not choose Deuces Wild: $(cat "$conf")"
+# A hand of Deuces Wild, dealt and drawn by Enter, then saved: its slot names the game.
+xdotool key Return
+sleep 0.5
+finish_hand
+xdotool key ctrl+F3
+window_named '^Save game$' "Ctrl+F3 after the hand of Deuces Wild" >/dev/null
+sleep 0.3
+xdotool key Return
+window_named '^\.orvat Poker$' "Resave this slot? with the hand of Deuces Wild" >/dev/null
+xdotool key y
+gone '^Save game$' "the save of the hand of Deuces Wild"
+for _ in $(seq 50); do grep -aq '^Game=deuces-wild' "$slot" && break; sleep 0.1; done
+grep -aq '^Version=2' "$slot" && grep -aq '^Game=deuces-wild' "$slot" ||
+  fail "the slot does not name Deuces Wild: $(grep -a -v Cards "$slot")"
+position=$(grep -a '^CurrentCard=' "$slot" | tr -dc 0-9)
+(( position >= 6 && position <= 11 )) || fail "no hand of Deuces Wild was played: CurrentCard=$position"
+
 # The game again at scale 2, where this screen is 640 x 512: its tallest window, the
 # statistics, lies whole on the screen, frame and all.
 if [[ -n $manager ]]; then
@@ -230,13 +281,13 @@ if [[ -n $manager ]]; then
   table2=$(window_named '^\.orvat Poker [0-9]' "the table at scale 2")
   sleep 0.3
   frame_on_screen "$table2" "table at scale 2"
-  # The "?" menu by the mouse, then Statistics... by the keys.
-  eval "$(xdotool getwindowgeometry --shell "$table2")"
-  xdotool mousemove --sync $((X + 128)) $((Y + 20)) click 1
-  sleep 0.5
-  xdotool key Down Down Return
-  statistics=$(window_named '^Statistics$' "Statistics... at scale 2")
+  # The "?" menu by the keys, then Statistics..., the first item after the shortcuts (Hint...
+  # is off between hands); the game is Deuces Wild, left last.
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Right Down Down Return
+  statistics=$(window_named '^Statistics: Deuces Wild$' "Statistics... at scale 2")
   sleep 0.5
   frame_on_screen "$statistics" "statistics window at scale 2"
 fi
-echo "keyboard test${manager:+ under $manager}${reader:+ with a screen reader listening}: the table had the keyboard throughout; held Enter acted once"
+echo "keyboard test${manager:+ under $manager}${reader:+ with a screen reader listening}: the table had the keyboard throughout; held Enter acted once; a hand of Deuces Wild chosen from the Game menu was played"

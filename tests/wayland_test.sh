@@ -3,8 +3,9 @@
 # The installed game in a Wayland session, as most desktops start it: under a headless sway,
 # with no X server at all. The table shows with the desktop entry's name as its app id, the
 # keys play a hand from a saved deck (the digit row's 1 to 5, by their key codes, hold cards),
-# the win opens the double-up window, the save tells what was played, and the game prints
-# nothing from its start to its end.
+# the win opens the double-up window, the save tells what was played; the Game menu, reached by
+# the keys alone, changes the game to Deuces Wild, and a hand of it from a saved deck wins with
+# its wild Twos; and the game prints nothing from its start to its end.
 #   wayland_test.sh BUILD-DIR APP-ID VERSION QT-PLUGIN-DIR
 set -euo pipefail
 build=$1 app_id=$2 version=$3 plugins=$4
@@ -217,6 +218,58 @@ saved_as 'CurrentCard=8' ||
 saved_as 'Cash=2034' ||
   fail "the full house of cards 1, 3 and 5 held should pay 35 coins: $(grep -a Cash "$slot")"
 
+# The Game menu by the keys alone: Alt takes the menu bar, Right goes to Game, Down opens it on
+# the table's own game, and four more reach Deuces Wild. The choice is kept at once.
+wait_focused "$table" "after the save"
+conf=$home/.config/orvat-poker/orvat-poker.conf
+chosen() { grep -qx 'game=deuces-wild' "$conf" 2>/dev/null; }
+key -k Alt_L
+key -k Right -k Down -k Down -k Down -k Down -k Down -k Return
+within 100 chosen || fail "the Game menu did not choose Deuces Wild: $(cat "$conf" 2>&1)"
+
+# A game of Deuces Wild in the second slot, its deck known: the deal is 2♥ 2♦ 9♥ 9♦ 5♣, then
+# comes 7♠. The two Twos held with the Nines make four of a kind, 5 coins for 1.
+slot2=$prefix/bin/Save/Save2.psv
+deuces=(1 14 8 21 30 45)
+for code in $(seq 52); do [[ " ${deuces[*]} " == *" $code "* ]] || deuces+=("$code"); done
+{
+  printf '[Poker]\r\nVersion=2\r\nGame=deuces-wild\r\nCash=2000\r\nRate=1\r\nCurrentCard=1\r\nCards='
+  for code in "${deuces[@]}"; do printf "\\$(printf '%03o' $((code + 128)))"; done
+  printf '\r\n'
+} >"$slot2"
+[[ -z ${as_player[*]} ]] || chown 65534:65534 "$slot2"
+key -M ctrl -k F2 -m ctrl
+wait_focused "Load game" "Ctrl+F2 in Deuces Wild"
+key -k Down -k Return
+wait_gone "Load game" "the load of the game of Deuces Wild"
+wait_focused "$table" "after the load of Deuces Wild"
+key -k Return
+key -k F24 -k 1 -k 2 -k 3 -k 4
+key -k Return
+wait_focused Double "the four of a kind the wild Twos made"
+key -k Escape
+wait_gone Double "Esc in the double-up window of Deuces Wild"
+wait_focused "$table" "after the hand of Deuces Wild"
+saved=no
+for _ in $(seq 20); do
+  key -M ctrl -k F3 -m ctrl
+  if within 30 shown "Save game"; then
+    saved=yes
+    break
+  fi
+done
+[[ $saved == yes ]] || fail "Ctrl+F3 opened no Save window after the hand of Deuces Wild"
+wait_focused "Save game" "Ctrl+F3 in Deuces Wild"
+key -k Down -k Return
+wait_focused ".orvat Poker" "Resave this slot? in Deuces Wild"
+key -k y
+wait_gone "Save game" "the save of Deuces Wild"
+saved2_as() { grep -aqx "$1"$'\r\\?' "$slot2"; }
+within 100 saved2_as 'Cash=2004' ||
+  fail "the four of a kind of Deuces Wild should pay 5 coins: $(grep -a -v Cards "$slot2")"
+saved2_as 'Game=deuces-wild' && saved2_as 'CurrentCard=7' ||
+  fail "the slot does not hold the hand of Deuces Wild: $(grep -a -v Cards "$slot2")"
+
 # Closed as the player closes it, by sway's command: a saved game ends without a question.
 wait_focused "$table" "after the save"
 "${in_session[@]}" swaymsg kill >/dev/null
@@ -231,4 +284,5 @@ wait $game || status=$?
 grep -vx 'qt.qpa.wayland: unknown keymap format: 0' "$work/game.log" >"$work/game-own.log" || true
 [[ ! -s $work/game-own.log ]] || fail "the game printed: $(cat "$work/game-own.log")"
 echo "wayland test: the table showed as $app_id; a hand dealt, held and drawn by keys won a" \
-  "full house, and the game printed nothing"
+  "full house; Deuces Wild, chosen from the Game menu by keys, won four of a kind with its" \
+  "wild Twos; and the game printed nothing"
