@@ -310,7 +310,7 @@ TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
 // The play outlives its window: once the window is gone, it shows to no one, and plays on
 // with amounts of its own instead of the freed window's.
 TEST_F(Form1Test, ThePlayGoesOnWhenItsWindowIsGone) {
-    arrange(deck, {10, 23, 1, 15, 29});  // a pair of Jacks, whatever is drawn
+    arrange(deck, "Jh Jd 2h 3d 4c");  // a pair of Jacks, whatever is drawn
     clickDeal();
     clickHold(0);
     clickHold(1);

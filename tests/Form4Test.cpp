@@ -63,7 +63,7 @@ protected:
     static QString chosen(const Form4& w) { return w.findChild<QLineEdit*>("Text1")->text(); }
     // Plays one hand without a win: the balance loses the bet.
     void playALosingHand() {
-        arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+        arrange(deck, "3h 3d 4c 5s 9h 8d 9c Ts Qh Ad");
         clickDeal();
         clickDeal();
         auto* pause = form->findChild<QTimer*>("Timer1");
