@@ -153,7 +153,8 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
     EXPECT_EQ(visibleBacks(), 47);
     EXPECT_EQ(deck.CurrentCard, 1);
-    const QString design = QStringLiteral("Jacket(%1)").arg(form->backDesign());
+    const QString design = back(47)->picture().name;
+    EXPECT_TRUE(design.startsWith("Jacket(")) << design.toStdString();
     for (int k = 1; k <= 47; ++k) {
         EXPECT_EQ(back(k)->picture().name, design) << k;
         EXPECT_EQ(back(k)->pos(), QPoint(344 - 4 * (47 - k), 56 - (47 - k))) << k;
@@ -177,8 +178,11 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         Deck deck;
         TableRig rig(random, clock, deck);
         const auto form = rig.table();
-        ++seen[form->backDesign()];
-        EXPECT_EQ(form->backDesign(), int(r * 5)) << r;
+        const QString shown =
+            form->findChild<ImageBox*>(QStringLiteral("CardJacket(47)"))->picture().name;
+        const int design = int(r * 5);
+        EXPECT_EQ(shown, QStringLiteral("Jacket(%1)").arg(design)) << r;
+        seen[design] += shown == QStringLiteral("Jacket(%1)").arg(design);
     }
     for (int d = 0; d < 5; ++d) EXPECT_GT(seen[d], 0) << d;
 }

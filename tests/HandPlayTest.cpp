@@ -154,10 +154,8 @@ TEST_F(HandPlayTest, DealTakesTheBetAndTheNextFiveCards) {
     EXPECT_EQ(play.balance(), "1995");
     EXPECT_EQ(view.balance, "1995");
     const Hand expected = hand("Jh Jd 2h 3d 4c");
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(view.shown[i], expected[i]);
-        EXPECT_EQ(play.tag(i), std::to_string(expected[i]));
-    }
+    EXPECT_EQ(play.cardsShown(), expected);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(view.shown[i], expected[i]);
     EXPECT_EQ(deck.CurrentCard, 6);
     EXPECT_EQ(view.visibleBacks(), 47) << "the first five positions have no back";
     EXPECT_TRUE(play.GameChanged);
@@ -326,10 +324,10 @@ TEST_F(HandPlayTest, NewGameInTheMiddleOfAHand) {
 
     // The holds carry into the next hand and keep its new cards.
     play.dealClicked();
-    const std::string keptAt2 = play.tag(2), keptAt3 = play.tag(3);
+    const Hand kept = play.cardsShown();
     play.dealClicked();
-    EXPECT_EQ(play.tag(2), keptAt2);
-    EXPECT_EQ(play.tag(3), keptAt3);
+    EXPECT_EQ(play.cardsShown()[2], kept[2]);
+    EXPECT_EQ(play.cardsShown()[3], kept[3]);
 }
 
 TEST_F(HandPlayTest, NewGameAnsweredNoChangesNothing) {

@@ -79,7 +79,7 @@ TEST_F(TablePlayTest, DealShowsTheFacesAndKeepsTheirCodesInTheHoldButtons) {
         EXPECT_EQ(card(i)->picture().name, QString::fromUtf8(names[i])) << i;
         EXPECT_TRUE(hold(i)->Enabled());
     }
-    EXPECT_EQ(form->play().tag(0), "10");
+    EXPECT_EQ(form->play().cardsShown()[0], 10);
     EXPECT_EQ(balance(), "1999");
     EXPECT_FALSE(betBox()->isEnabled());
     EXPECT_EQ(betBox()->palette().color(QPalette::Base), bgr(0x00808080));
