@@ -30,6 +30,9 @@ int runGame(QApplication& app) {
     std::random_device entropy;
     MixingRandom random((std::uint64_t(entropy()) << 32) | entropy());
     SystemClock clock;
+    // Seeded once here, from the system's entropy and the clock, for everything the run
+    // draws: the back design, the shuffles and the double-up cards.
+    random.reseed(clock.secondsSinceMidnight());
     Deck deck;
     Standart pictures(app.devicePixelRatio());
     // Connects to the sound server only at the first sound, once the player has turned the

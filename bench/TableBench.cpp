@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <cstdlib>
 
 #include "TableRig.h"
@@ -39,15 +38,9 @@ struct Table {
     // A fresh deck whose first hand wins nothing, dealt and drawn alike, so no double-up
     // window opens.
     void losingDeck() {
-        static const int kFirst[] = {2, 15, 29, 43, 8, 20, 34, 48, 11, 26};
-        int p = 1;
-        for (int code : kFirst) deck.set(p++, CardCode(code));
-        for (int code = 1; code <= 52; ++code) {
-            if (std::find(std::begin(kFirst), std::end(kFirst), code) == std::end(kFirst)) {
-                deck.set(p++, CardCode(code));
-            }
-        }
+        for (int p = 1; p <= deck.size(); ++p) deck.set(p, CardCode(p));
         deck.CurrentCard = 1;
+        arrangeNoWin(deck);
         form.play().setBalance("2000");
     }
     // Everything waiting, repaints included, is done.

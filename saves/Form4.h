@@ -20,9 +20,6 @@ public:
     // empty for the usual one.
     Form4(SavableGame& game, const std::string& savePath, QWidget* parent = nullptr);
 
-    // Where the slot files are, ending in a separator.
-    const std::string& SavePath() const { return SavePath_; }
-
 private:
     void Timer1_Timer();
     void List1_Click();

@@ -26,8 +26,8 @@ std::optional<int> wholeNumber(const std::string& text, int first, int last) {
 SlotRead readCommonKeys(const ProfileText& text, const Game& game = Games::table()) {
     SlotRead read;
     read.game.game = game.id;
-    read.game.balance = text.value(kSection, "Cash", "2000");
-    read.game.bet = text.value(kSection, "Rate", "1");
+    read.game.balance = text.value(kSection, "Cash", kStartingBalance);
+    read.game.bet = text.value(kSection, "Rate", kFirstBet);
     const std::string position = text.value(kSection, "CurrentCard", "1");
     const auto current = wholeNumber(position, 1, game.deckSize + 1);
     if (!current) {

@@ -15,10 +15,15 @@
 // damaged file's long value cannot stretch the message box across the screen.
 std::string quoted(std::string_view value);
 
+// What a new game starts with, and the most a hand can take.
+inline constexpr const char* kStartingBalance = "2000";
+inline constexpr const char* kFirstBet = "1";
+inline constexpr int kHighestBet = 100;
+
 struct StoredGame {
     GameId game = GameId::Table;
-    std::string balance = "2000";
-    std::string bet = "1";
+    std::string balance = kStartingBalance;
+    std::string bet = kFirstBet;
     int currentCard = 1;
     // Deck positions 1..52 (53 with the joker) at indices from 0, as read; none when the game
     // holds no deck and is to be shuffled.

@@ -30,8 +30,6 @@ public:
     ~HintWindow() override;
 
     bool ready() const { return !holds_.empty(); }
-    // The holds as listed, once ready.
-    const std::vector<HoldOutcome>& holds() const { return holds_; }
 
 signals:
     void analysed();

@@ -101,7 +101,6 @@ Form1::Form1(const GameServices& services, HandPlay& play, GameRecords& records,
         QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
     Mnu_Exit->setText(Mnu_Exit->text() + QStringLiteral("\tAlt+F4"));
     RefreshShortcutMenu();
-    services_.random.reseed(services_.clock.secondsSinceMidnight());
     backDesign_ = drawBelow(services_.random, Standart::kBackDesigns);
     const Picture& back = services_.pictures.Jacket(backDesign_);
     for (ImageBox* card : imgCard) card->setPicture(back);

@@ -50,8 +50,6 @@ public:
     HandPlay& play() { return play_; }
     // The hands of this run in the game in play, for the statistics window.
     const PlayRecord& record() const;
-    // The back design drawn at start, 0..4.
-    int backDesign() const { return backDesign_; }
     // The folder the save/load window keeps the slots in, ending in a separator; empty for
     // the usual one.
     void setSavePath(const std::string& folder) { savePath_ = folder; }

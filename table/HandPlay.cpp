@@ -94,9 +94,9 @@ void HandPlay::Text1_LostFocus() {
     std::string t = bet_;
     const auto value = parseNumber(t);
     if (!value || std::nearbyint(*value) <= 0) {
-        t = "1";
+        t = kFirstBet;
     } else {
-        if (*value > kHighestBet) t = "100";
+        if (*value > kHighestBet) t = std::to_string(kHighestBet);
         // Only between hands: a bet already taken is never cut to what is left of the balance.
         if (betBoxEnabled_ && numberOr0(t) > numberOr0(balance_)) t = balance_;
     }
@@ -181,9 +181,6 @@ void HandPlay::draw() {
     GameChanged = true;
     waitingForDeal_ = true;
     setBetBoxEnabled(true);
-    int replaced = 0;
-    for (int i = 0; i < kHandSize; ++i) replaced += !held_[i];
-    if (replaced > deck_.cardsLeft()) sMix();  // unreachable in play: a deal leaves ten cards
     for (int i = 0; i < kHandSize; ++i) {
         if (!held_[i]) takeCardInto(i);
         // Disabled before released, so the "Hold" caption turns grey.
@@ -267,7 +264,7 @@ void HandPlay::newGameCommand() {
 void HandPlay::startNewGame() {
     if (!waitingForDeal_) view_->setHandDealt(false);
     setBalance(kStartingBalance);
-    setBet("1");
+    setBet(kFirstBet);
     setBetBoxEnabled(true);
     Text1_LostFocus();
     sMix();

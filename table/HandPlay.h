@@ -26,8 +26,6 @@ class HandRecorder;
 // The main window forwards the player's input here and shows what the view calls tell it.
 class HandPlay : public SavableGame {
 public:
-    static constexpr const char* kStartingBalance = "2000";
-    static constexpr int kHighestBet = 100;
     static constexpr std::size_t kBetDigits = 3;  // what the bet box holds
     static constexpr int kPauseMs = 1500;
     // The pause reshuffles when CurrentCard is above this: 11 cards or fewer left (above 42 in
@@ -94,14 +92,7 @@ public:
     void setBet(const std::string& text);
     bool WaitingForDeal() const { return waitingForDeal_; }
     bool GameChanged = false;
-    bool betBoxEnabled() const { return betBoxEnabled_; }
-    bool dealEnabled() const { return dealEnabled_; }
-    bool loadSaveEnabled() const { return loadSaveEnabled_; }
-    bool holdEnabled(int position) const { return holdEnabled_.at(position); }
     bool held(int position) const { return held_.at(position); }
-    // The code of the card at a position, as its hold button's tag keeps it ("" before the
-    // first deal).
-    const std::string& tag(int position) const { return tags_.at(position); }
     const Deck& deck() const { return deck_; }
     // The five cards on the table as codes (0 before the first deal).
     std::array<CardCode, kHandSize> cardsShown() const;
@@ -153,7 +144,7 @@ private:
     bool drawWarning_ = false;
 
     std::string balance_ = kStartingBalance;
-    std::string bet_ = "1";
+    std::string bet_ = kFirstBet;
     bool betBoxEnabled_ = true;
     bool waitingForDeal_ = true;
     bool dealEnabled_ = true;

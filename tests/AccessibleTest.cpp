@@ -181,7 +181,7 @@ TEST_F(AccessibleTest, EveryControlOfTheSideWindowsIsNamed) {
 }
 
 TEST_F(AccessibleTest, CardsSayTheirNamesAndHoldsFollowKeysAndTheReadersPress) {
-    arrange(deck, {24, 23, 1, 15, 29});
+    arrange(deck, "Qd Jd 2h 3d 4c");
     clickDeal();
     const char* faces[] = {"Queen of diamonds", "Jack of diamonds", "Two of hearts",
                            "Three of diamonds", "Four of clubs"};
@@ -209,11 +209,11 @@ TEST_F(AccessibleTest, CardsSayTheirNamesAndHoldsFollowKeysAndTheReadersPress) {
 }
 
 TEST_F(AccessibleTest, TheWinIsAnnouncedByThePayoutTableAndTheDoubleUpWindowNamesItsCards) {
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     clickHold(0);
     clickHold(1);
-    arrange(deck, {2, 16, 30});
+    arrange(deck, "3h 4d 5c");
     QString window, hiddenCard, amount;
     whenModalOpens([&](QWidget* modal) {
         auto* doubleUp = qobject_cast<Form2*>(modal);
@@ -340,7 +340,7 @@ TEST_F(AccessibleTest, AHandPlayedByKeysIsToldAndTheFocusStaysWhereThePlayerLeft
     QObject::connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget*, QWidget* now) {
         focused << (now ? now->objectName() : QString("none"));
     });
-    arrange(deck, {24, 23, 1, 15, 29, 3, 17, 44});
+    arrange(deck, "Qd Jd 2h 3d 4c 4h 5d 6s");
     deal()->setFocus();
     typeKey(Qt::Key_Return);
     EXPECT_TRUE(spoken.waitFor(
@@ -387,7 +387,7 @@ TEST_F(AccessibleTest, AHandPlayedByKeysIsToldAndTheFocusStaysWhereThePlayerLeft
 
 TEST_F(AccessibleTest, TheDoubleUpCardAndTheCoinsTakenAreTold) {
     Spoken spoken;
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 5c");
     clickDeal();
     clickHold(0);
     clickHold(1);
@@ -441,7 +441,7 @@ TEST_F(AccessibleTest, ASaveALoadAndANewGameAreToldAndACarriedHoldIsSaidWithTheD
     saveOrLoad("Mnu_Load");
     EXPECT_TRUE(spoken.waitFor("Game loaded. Coins: 2000."));
 
-    arrange(deck, {24, 23, 1, 15, 29, 3, 17, 44});
+    arrange(deck, "Qd Jd 2h 3d 4c 4h 5d 6s");
     clickDeal();
     clickHold(2);
     auto yes = answerNextMessage(QMessageBox::Yes);
@@ -449,7 +449,7 @@ TEST_F(AccessibleTest, ASaveALoadAndANewGameAreToldAndACarriedHoldIsSaidWithTheD
     ASSERT_TRUE(yes->seen);
     EXPECT_TRUE(spoken.waitFor("New game. Coins: 2000."));
     EXPECT_EQ(descriptionOf(form.get()), "") << "the last hand was the old game's";
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     EXPECT_TRUE(spoken.waitFor(
         "Jack of hearts. Jack of diamonds. Two of hearts, held. Three of diamonds. Four of clubs"))

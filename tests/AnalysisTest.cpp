@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "WrittenCards.h"
 #include "cards/AllHands.h"
 #include "cards/FinalHandTable.h"
 #include "cards/HandEvaluator.h"
@@ -134,11 +135,11 @@ HoldOutcome bruteForce(const Hand& dealt, int mask) {
 
 std::vector<Hand> sampleDeals() {
     std::vector<Hand> deals = {
-        {9, 10, 11, 12, 13},  // a royal flash dealt
-        {13, 12, 11, 10, 1},  // four to a royal with a Two of the suit
-        {10, 23, 1, 15, 29},  // a pair of Jacks
-        {2, 17, 32, 47, 13},  // an open run with an Ace
-        {40, 2, 27, 16, 31},  // a spread of low cards
+        hand("Th Jh Qh Kh Ah"),  // a royal flash dealt
+        hand("Ah Kh Qh Jh 2h"),  // four to a royal with a Two of the suit
+        hand("Jh Jd 2h 3d 4c"),  // a pair of Jacks
+        hand("3h 5d 7c 9s Ah"),  // odd ranks up to an Ace
+        hand("2s 3h 2c 4d 6c"),  // low cards with a pair of Twos
     };
     std::mt19937 random(12);
     while (deals.size() < 8) {

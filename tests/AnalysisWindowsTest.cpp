@@ -17,7 +17,7 @@
 namespace {
 QString utf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
-const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");
 
 // Waits for a window's analysis as long as a machine loaded with sanitizer builds may need. A
 // window whose analysis never comes is closed, so the test fails rather than hangs on it.
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(AnalysisWindowsTest, TheHintIsThereOnlyWhileAHandIsDealt) {
-    arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+    arrange(deck, "3h 3d 4c 5s 9h 8d 9c Ts Qh Ad");
     EXPECT_FALSE(hintItem()->isEnabled()) << "before the first deal";
     clickDeal();
     EXPECT_TRUE(hintItem()->isEnabled()) << "hand dealt";
@@ -57,7 +57,7 @@ TEST_F(AnalysisWindowsTest, TheHintIsThereOnlyWhileAHandIsDealt) {
 // on the hold buttons would.
 TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
     setBet("5");
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     clickHold(4);  // the Four of clubs: not part of the best hold
     const auto ranked = HoldAnalysis().ranked(kJacks);
@@ -108,7 +108,7 @@ TEST_F(AnalysisWindowsTest, TheHintListsTheHoldsAndHoldsTheBest) {
 }
 
 TEST_F(AnalysisWindowsTest, EnterInTheHintHoldsTheBestOnceItIsKnown) {
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     bool closed = false;
     whenModalOpens(
@@ -129,7 +129,7 @@ TEST_F(AnalysisWindowsTest, EnterInTheHintHoldsTheBestOnceItIsKnown) {
 // After a hand held badly the statistics show it in the log, with the run's figures and the
 // pay table's own.
 TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 31, 45, 9});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 6c 7s Th");
     clickDeal();
     clickDeal();  // nothing held: the Jacks thrown away
     endPause();
@@ -177,8 +177,8 @@ TEST_F(AnalysisWindowsTest, TheStatisticsShowTheRunAndThePayTable) {
 // Flush, held whole once (8 coins a coin) and thrown away once, the best holds return 800 %,
 // the player's less, whatever the pay table returns in the long run.
 TEST(StatisticsWindowTest, TheRunComparesThePlayersHoldsWithTheBestOnTheSameDeals) {
-    const Hand flush{14, 16, 18, 23, 25};  // Two, Four, Six, Jack and King of diamonds
-    const Hand noWin{2, 15, 29, 43, 8};
+    const Hand flush = hand("2d 4d 6d Jd Kd");  // Two, Four, Six, Jack and King of diamonds
+    const Hand noWin = hand("3h 3d 4c 5s 9h");
     RecordKeeper records;
     records.handDealt(1, 2000);
     records.handDrawn(flush, 0b11111, flush, 8, 8, 2007);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "WrittenCards.h"
 #include "cards/CardText.h"
 #include "cards/Games.h"
 #include "cards/SpokenText.h"
@@ -18,7 +19,7 @@ TEST(CardTextTest, NamesEachSuitBlockAndRank) {
 }
 
 TEST(CardTextTest, HoldsShowTheHeldCardsInTheirPlaces) {
-    const Hand dealt{10, 23, 1, 15, 29};
+    const Hand dealt = hand("Jh Jd 2h 3d 4c");
     EXPECT_EQ(holdText(dealt, 0b00011), "J\u2665 J\u2666 \u00B7 \u00B7 \u00B7");
     EXPECT_EQ(holdText(dealt, 0b10100), "\u00B7 \u00B7 2\u2665 \u00B7 4\u2663");
     EXPECT_EQ(holdText(dealt, 0), "\u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
@@ -28,7 +29,7 @@ TEST(CardTextTest, HoldsShowTheHeldCardsInTheirPlaces) {
 
 namespace {
 TEST(SpokenTextTest, HandsHoldsAndWinsByName) {
-    const Hand dealt{10, 23, 1, 15, 29};
+    const Hand dealt = hand("Jh Jd 2h 3d 4c");
     EXPECT_EQ(spokenHand(dealt),
               "Jack of hearts, Jack of diamonds, Two of hearts, Three of diamonds, Four of clubs");
     const struct {
@@ -54,10 +55,10 @@ TEST(SpokenTextTest, EachGameSaysItsWildCardsAndItsRows) {
     const Game& deuces = Games::get(GameId::DeucesWild);
     const Game& joker = Games::get(GameId::Joker);
     const Game& doubleDouble = Games::get(GameId::DoubleDoubleBonus);
-    EXPECT_EQ(spokenHand({1, 14, 8, 21, 45}, deuces),
+    EXPECT_EQ(spokenHand(hand("2h 2d 9h 9d 7s"), deuces),
               "Two of hearts, wild, Two of diamonds, wild, Nine of hearts, Nine of diamonds, "
               "Seven of spades");
-    EXPECT_EQ(spokenHand({53, 12, 25, 3, 16}, joker),
+    EXPECT_EQ(spokenHand(hand("Jk Kh Kd 4h 4d"), joker),
               "Joker, King of hearts, King of diamonds, Four of hearts, Four of diamonds");
     EXPECT_EQ(spokenResult(deuces, 5, 5), "Four of a kind, wins 5 coins");
     EXPECT_EQ(spokenResult(doubleDouble, 3, 160),

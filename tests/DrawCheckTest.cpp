@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "WrittenCards.h"
 #include "cards/DrawCheck.h"
 
 namespace {
-const Hand kJacks{10, 23, 1, 15, 29};      // J♥ J♦ 2♥ 3♦ 4♣: the pair is best
-const Hand kFourFives{30, 17, 18, 4, 43};  // 5♣ 5♦ 6♦ 5♥ 5♠: the four return 100 either way
-const Hand kTwoPairsOfSuits{19, 40, 17, 7, 9};  // 7♦ 2♠ 5♦ 8♥ 10♥: 7♦ 5♦ as good as 8♥ 10♥
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");            // the pair is best
+const Hand kFourFives = hand("5c 5d 6d 5h 5s");        // the four return 100 either way
+const Hand kTwoPairsOfSuits = hand("7d 2s 5d 8h Th");  // 7d 5d as good as 8h Th
 
 struct Case {
     const char* what;

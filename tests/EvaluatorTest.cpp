@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "WrittenCards.h"
 #include "cards/AllHands.h"
 #include "cards/HandEvaluator.h"
 #include "cards/Module.h"
@@ -15,23 +16,23 @@ namespace {
 using enum PayoutRow;
 
 struct Worked {
-    Hand codes;
+    const char* cards;
     PayoutRow row;
 };
 
 // The worked hands, with the positions as dealt.
 const std::vector<Worked> kWorkedHands = {
-    {{12, 38, 1, 15, 29}, TwoOfAKind},   {{11, 31, 50, 18, 40}, DoublePair},
-    {{7, 20, 33, 38, 16}, ThreeOfAKind}, {{3, 17, 31, 45, 7}, Street},
-    {{14, 16, 18, 23, 25}, Flash},       {{12, 38, 20, 33, 7}, FullHouse},
-    {{9, 35, 22, 48, 3}, FourOfAKind},   {{33, 34, 35, 36, 37}, StreetFlash},
-    {{9, 10, 11, 12, 13}, RoyalFlash},   {{8, 9, 10, 11, 12}, StreetFlash},
-    {{44, 43, 42, 41, 40}, StreetFlash}, {{15, 14, 13, 12, 11}, NoWin},
-    {{17, 16, 15, 14, 13}, NoWin},       {{13, 14, 28, 42, 4}, NoWin},
-    {{13, 1, 2, 3, 4}, Flash},           {{13, 25, 37, 49, 9}, Street},
-    {{9, 22, 1, 15, 29}, NoWin},         {{10, 23, 1, 15, 29}, TwoOfAKind},
-    {{1, 14, 28, 41, 3}, DoublePair},    {{1, 14, 27, 41, 2}, FullHouse},
-    {{13, 26, 39, 52, 12}, FourOfAKind},
+    {"Kh Kc 2h 3d 4c", TwoOfAKind},   {"Qh 6c Qs 6d 2s", DoublePair},
+    {"8h 8d 8c Kc 4d", ThreeOfAKind}, {"4h 5d 6c 7s 8h", Street},
+    {"2d 4d 6d Jd Kd", Flash},        {"Kh Kc 8d 8c 8h", FullHouse},
+    {"Th Tc Td Ts 4h", FourOfAKind},  {"8c 9c Tc Jc Qc", StreetFlash},
+    {"Th Jh Qh Kh Ah", RoyalFlash},   {"9h Th Jh Qh Kh", StreetFlash},
+    {"6s 5s 4s 3s 2s", StreetFlash},  {"3d 2d Ah Kh Qh", NoWin},
+    {"5d 4d 3d 2d Ah", NoWin},        {"Ah 2d 3c 4s 5h", NoWin},
+    {"Ah 2h 3h 4h 5h", Flash},        {"Ah Kd Qc Js Th", Street},
+    {"Th Td 2h 3d 4c", NoWin},        {"Jh Jd 2h 3d 4c", TwoOfAKind},
+    {"2h 2d 3c 3s 4h", DoublePair},   {"2h 2d 2c 3s 3h", FullHouse},
+    {"Ah Ad Ac As Kh", FourOfAKind},
 };
 
 // A classifier written apart from the evaluator: rank 0 is the Two, 12 the Ace; it groups
@@ -67,15 +68,13 @@ PayoutRow referenceRow(const Hand& hand) {
 
 TEST(HandEvaluator, WorkedHands) {
     for (const Worked& w : kWorkedHands) {
-        EXPECT_EQ(payoutRow(w.codes), w.row)
-            << int(w.codes[0]) << "," << int(w.codes[1]) << "," << int(w.codes[2]) << ","
-            << int(w.codes[3]) << "," << int(w.codes[4]);
+        EXPECT_EQ(payoutRow(hand(w.cards)), w.row) << w.cards;
     }
 }
 
 TEST(HandEvaluator, OrderOfTheFiveCodesNeverMatters) {
     for (const Worked& w : kWorkedHands) {
-        Hand h = w.codes;
+        Hand h = hand(w.cards);
         std::sort(h.begin(), h.end());
         do {
             ASSERT_EQ(payoutRow(h), w.row);

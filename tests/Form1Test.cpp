@@ -153,7 +153,8 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
 TEST_F(Form1Test, TheStartShowsAFullStackAndFiveFaceDownCardsOfOneDesign) {
     EXPECT_EQ(visibleBacks(), 47);
     EXPECT_EQ(deck.CurrentCard, 1);
-    const QString design = QStringLiteral("Jacket(%1)").arg(form->backDesign());
+    const QString design = back(47)->picture().name;
+    EXPECT_TRUE(design.startsWith("Jacket(")) << design.toStdString();
     for (int k = 1; k <= 47; ++k) {
         EXPECT_EQ(back(k)->picture().name, design) << k;
         EXPECT_EQ(back(k)->pos(), QPoint(344 - 4 * (47 - k), 56 - (47 - k))) << k;
@@ -177,8 +178,11 @@ TEST(Form1Start, EachDesignCanBeDrawnAndTheDrawIsEven) {
         Deck deck;
         TableRig rig(random, clock, deck);
         const auto form = rig.table();
-        ++seen[form->backDesign()];
-        EXPECT_EQ(form->backDesign(), int(r * 5)) << r;
+        const QString shown =
+            form->findChild<ImageBox*>(QStringLiteral("CardJacket(47)"))->picture().name;
+        const int design = int(r * 5);
+        EXPECT_EQ(shown, QStringLiteral("Jacket(%1)").arg(design)) << r;
+        seen[design] += shown == QStringLiteral("Jacket(%1)").arg(design);
     }
     for (int d = 0; d < 5; ++d) EXPECT_GT(seen[d], 0) << d;
 }
@@ -310,7 +314,7 @@ TEST_F(Form1Test, ClosingTheWindowValidatesABetBeingTyped) {
 // The play outlives its window: once the window is gone, it shows to no one, and plays on
 // with amounts of its own instead of the freed window's.
 TEST_F(Form1Test, ThePlayGoesOnWhenItsWindowIsGone) {
-    arrange(deck, {10, 23, 1, 15, 29});  // a pair of Jacks, whatever is drawn
+    arrange(deck, "Jh Jd 2h 3d 4c");  // a pair of Jacks, whatever is drawn
     clickDeal();
     clickHold(0);
     clickHold(1);

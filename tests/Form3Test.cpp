@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "UiHelpers.h"
+#include "WrittenCards.h"
 #include "art/ImageBox.h"
 #include "art/Palette.h"
 #include "art/WidgetColours.h"
@@ -23,18 +24,18 @@ namespace {
 struct Entry {
     const char* name;
     const char* multiplier;
-    std::array<int, 5> cards;
+    const char* cards;
 };
 const Entry kEntries[] = {
-    {"Two of a kind", "\u00D7 1", {12, 38, 1, 15, 29}},
-    {"Double pair", "\u00D7 2", {11, 31, 50, 18, 40}},
-    {"Three of a kind", "\u00D7 3", {7, 20, 33, 38, 16}},
-    {"Street", "\u00D7 5", {3, 17, 31, 45, 7}},
-    {"Flash", "\u00D7 8", {14, 16, 18, 23, 25}},
-    {"Full house", "\u00D7 35", {12, 38, 20, 33, 7}},
-    {"Four of a kind", "\u00D7 100", {9, 35, 22, 48, 3}},
-    {"Street flash", "\u00D7 500", {33, 34, 35, 36, 37}},
-    {"Royal flash", "\u00D7 1000", {9, 10, 11, 12, 13}},
+    {"Two of a kind", "\u00D7 1", "Kh Kc 2h 3d 4c"},
+    {"Double pair", "\u00D7 2", "Qh 6c Qs 6d 2s"},
+    {"Three of a kind", "\u00D7 3", "8h 8d 8c Kc 4d"},
+    {"Street", "\u00D7 5", "4h 5d 6c 7s 8h"},
+    {"Flash", "\u00D7 8", "2d 4d 6d Jd Kd"},
+    {"Full house", "\u00D7 35", "Kh Kc 8d 8c 8h"},
+    {"Four of a kind", "\u00D7 100", "Th Tc Td Ts 4h"},
+    {"Street flash", "\u00D7 500", "8c 9c Tc Jc Qc"},
+    {"Royal flash", "\u00D7 1000", "Th Jh Qh Kh Ah"},
 };
 
 class Form3Test : public ::testing::Test {
@@ -60,9 +61,10 @@ protected:
         const Entry& e = kEntries[index];
         EXPECT_EQ(combo()->currentIndex(), index);
         EXPECT_EQ(multiplier()->text(), QString::fromUtf8(e.multiplier));
+        const Hand cards = hand(e.cards);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(card(i)->picture().name, pictures.Card(e.cards[i]).name) << i;
-            EXPECT_EQ(card(i)->accessibleName().toStdString(), cardAccessibleName(e.cards[i])) << i;
+            EXPECT_EQ(card(i)->picture().name, pictures.Card(cards[i]).name) << i;
+            EXPECT_EQ(card(i)->accessibleName().toStdString(), cardAccessibleName(cards[i])) << i;
         }
     }
     // Indices ShowExample showed since the last call.

@@ -63,7 +63,7 @@ protected:
     static QString chosen(const Form4& w) { return w.findChild<QLineEdit*>("Text1")->text(); }
     // Plays one hand without a win: the balance loses the bet.
     void playALosingHand() {
-        arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26});
+        arrange(deck, "3h 3d 4c 5s 9h 8d 9c Ts Qh Ad");
         clickDeal();
         clickDeal();
         auto* pause = form->findChild<QTimer*>("Timer1");
@@ -88,7 +88,6 @@ TEST_F(Form4Test, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(w->size(), QSize(273, 172));
     EXPECT_TRUE(w->windowFlags() & Qt::Tool);
     EXPECT_EQ(w->palette().color(QPalette::Window), bgr(0x00000000));
-    EXPECT_EQ(w->SavePath(), (saveFolder.path() + "/").toStdString());
     struct Place {
         const char* name;
         QRect rect;
@@ -358,8 +357,7 @@ TEST_F(Form4Test, AFailedSaveIsReportedAndTheOldFileStays) {
         const Answered& said = *answers.back();
         EXPECT_EQ(said.icon, QMessageBox::Warning);
         EXPECT_TRUE(said.text.contains("Save1")) << said.text.toStdString();
-        EXPECT_TRUE(said.text.contains(QString::fromStdString(w->SavePath())))
-            << "names the folder";
+        EXPECT_TRUE(said.text.contains(saveFolder.path())) << "names the folder";
         EXPECT_TRUE(said.text.contains(c.says)) << said.text.toStdString();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(form->play().GameChanged) << "closing still offers to save";

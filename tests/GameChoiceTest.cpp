@@ -28,16 +28,8 @@ namespace {
 const Game& game(GameId id) { return Games::get(id); }
 
 std::vector<int> codes(std::string_view text) {
-    const CardsRead read = readCards(text, kCardCount + 1);
-    EXPECT_TRUE(read.ok()) << read.error;
-    return {read.cards.begin(), read.cards.end()};
-}
-
-Hand hand(std::string_view text) {
-    const std::vector<int> cards = codes(text);
-    Hand h{};
-    for (int i = 0; i < 5; ++i) h[i] = CardCode(cards.at(i));
-    return h;
+    const std::vector<CardCode> read = cards(text);
+    return {read.begin(), read.end()};
 }
 
 // Each code of a deck of that size, in a fixed order no shuffle gives.

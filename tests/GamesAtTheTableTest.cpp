@@ -34,20 +34,6 @@ protected:
         play.betEdited(bet);
         form->Text1_LostFocus();
     }
-    // Puts these cards (as people write them) at the deck's next positions.
-    void arrangeCards(std::string_view text) {
-        const CardsRead read = readCards(text, deck.size());
-        ASSERT_TRUE(read.ok()) << read.error;
-        int p = deck.CurrentCard;
-        for (CardCode code : read.cards) {
-            for (int q = 1; q <= deck.size(); ++q) {
-                if (deck(q) != code) continue;
-                deck.set(q, deck(p));
-                deck.set(p++, code);
-                break;
-            }
-        }
-    }
     int shownBacks() const {
         int n = 0;
         for (int k = 1; k <= kMostStackBacks; ++k) n += back(k)->isVisible();
@@ -114,7 +100,7 @@ TEST_F(GamesAtTheTableTest, EachGamePaysByItsOwnRowsFromAScriptedDeck) {
         EXPECT_EQ(shownBacks(), stackBacks(game.deckSize)) << "a fresh deck";
 
         setBet("3");
-        arrangeCards(c.cards);
+        arrange(deck, c.cards);
         clickDeal();
         const CardsRead dealt = readCards(c.cards, game.deckSize);
         for (int i = 0; i < 5; ++i) {
@@ -268,7 +254,7 @@ TEST_F(GamesAtTheTableTest, AScreenReaderHearsTheRowsAndTheWildCardsOfTheGame) {
     choose(GameId::DeucesWild);
     EXPECT_TRUE(said.contains("Deuces Wild. Coins: " + balance() + "."))
         << said.join(" | ").toStdString();
-    arrangeCards("2h 7s 7d 2c Kh");
+    arrange(deck, "2h 7s 7d 2c Kh");
     clickDeal();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

@@ -20,7 +20,7 @@ protected:
         view.bet = play.bet();
     }
 
-    void arrange(std::initializer_list<int> codes) { ::arrange(deck, codes); }
+    void arrange(std::string_view cards) { ::arrange(deck, cards); }
 
     void typeBet(const std::string& text) {
         play.betEdited(text);
@@ -149,15 +149,13 @@ TEST_F(HandPlayTest, ABetBeingTypedIsValidatedBeforeTheDealTakesIt) {
 
 TEST_F(HandPlayTest, DealTakesTheBetAndTheNextFiveCards) {
     typeBet("5");
-    arrange({10, 23, 1, 15, 29});
+    arrange("Jh Jd 2h 3d 4c");
     play.dealClicked();
     EXPECT_EQ(play.balance(), "1995");
     EXPECT_EQ(view.balance, "1995");
-    const std::array<int, 5> expected{10, 23, 1, 15, 29};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(view.shown[i], expected[i]);
-        EXPECT_EQ(play.tag(i), std::to_string(expected[i]));
-    }
+    const Hand expected = hand("Jh Jd 2h 3d 4c");
+    EXPECT_EQ(play.cardsShown(), expected);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(view.shown[i], expected[i]);
     EXPECT_EQ(deck.CurrentCard, 6);
     EXPECT_EQ(view.visibleBacks(), 47) << "the first five positions have no back";
     EXPECT_TRUE(play.GameChanged);
@@ -177,11 +175,11 @@ TEST_F(HandPlayTest, APairOfJacksIsPaidWhatTheDoubleUpGivesBeforeThePause) {
         play.sMix();
         play.setBalance("2000");
         typeBet("5");
-        arrange({10, 23, 1, 15, 29});
+        arrange("Jh Jd 2h 3d 4c");
         play.dealClicked();
         play.holdClicked(0);
         play.holdClicked(1);
-        arrange({2, 16, 30});  // the draw adds no more than the pair
+        arrange("3h 4d 5c");  // the draw adds no more than the pair
         view.doubleUpTakes = c.takes;
         play.dealClicked();
         ASSERT_EQ(view.doubleUpWins, std::vector<double>{5});
@@ -204,11 +202,11 @@ TEST_F(HandPlayTest, EachHandIsWrittenToTheRecord) {
     PlayRecord record;
     play.setRecord(&record);
     typeBet("3");
-    arrange({10, 23, 1, 15, 29});
+    arrange("Jh Jd 2h 3d 4c");
     play.dealClicked();
     play.holdClicked(0);
     play.holdClicked(2);  // a Jack and a Two: not the best hold
-    arrange({2, 16, 36});
+    arrange("3h 4d Jc");
     view.doubleUpTakes = 0;
     play.dealClicked();
     EXPECT_EQ(record.handsPlayed(), 1);
@@ -219,7 +217,7 @@ TEST_F(HandPlayTest, EachHandIsWrittenToTheRecord) {
     EXPECT_EQ(record.balances(), (std::vector<double>{2000, 1997}));
     ASSERT_EQ(record.mistakes().size(), 1u);
     const HoldMistake& m = record.mistakes().front();
-    EXPECT_EQ(m.dealt, (Hand{10, 23, 1, 15, 29}));
+    EXPECT_EQ(m.dealt, hand("Jh Jd 2h 3d 4c"));
     EXPECT_EQ(m.heldMask, 0b00101);
     EXPECT_EQ(m.bestMask, 0b00011);
     EXPECT_GT(m.lost, 0);
@@ -326,10 +324,10 @@ TEST_F(HandPlayTest, NewGameInTheMiddleOfAHand) {
 
     // The holds carry into the next hand and keep its new cards.
     play.dealClicked();
-    const std::string keptAt2 = play.tag(2), keptAt3 = play.tag(3);
+    const Hand kept = play.cardsShown();
     play.dealClicked();
-    EXPECT_EQ(play.tag(2), keptAt2);
-    EXPECT_EQ(play.tag(3), keptAt3);
+    EXPECT_EQ(play.cardsShown()[2], kept[2]);
+    EXPECT_EQ(play.cardsShown()[3], kept[3]);
 }
 
 TEST_F(HandPlayTest, NewGameAnsweredNoChangesNothing) {
@@ -490,8 +488,8 @@ TEST_F(HandPlayTest, TheBalanceStopsAtTheLargestAmountAndIsKeptAsItStands) {
     game.balance = "9007199254740900";
     game.bet = "100";
     ASSERT_TRUE(play.restore(game));
-    arrange({10, 23, 1, 15, 29});  // a pair of Jacks
-    view.doubleUpTakes = 6400;     // doubled six times
+    arrange("Jh Jd 2h 3d 4c");  // a pair of Jacks
+    view.doubleUpTakes = 6400;  // doubled six times
     play.dealClicked();
     play.holdClicked(0);
     play.holdClicked(1);
@@ -589,7 +587,7 @@ TEST_F(HandPlayTest, RestoringLeavesGameChangedAlone) {
 namespace {
 // J♥ J♦ 2♥ 3♦ 4♣: the pair is the best hold. Five of the deck's cards follow, for a draw.
 void dealJacks(HandPlay& play, Deck& deck, int heldMask) {
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30, 44, 5});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 5c 6s 6h");
     play.dealClicked();
     for (int i = 0; i < 5; ++i) {
         if (heldMask >> i & 1) play.holdClicked(i);
@@ -623,7 +621,7 @@ TEST_F(HandPlayTest, WithTheWarningOnACostlyDrawWaitsForThePlayersAnswer) {
 
         ASSERT_EQ(view.costlyDraws.size(), 1u);
         const CostlyDraw& asked = view.costlyDraws.front();
-        EXPECT_EQ(asked.dealt, (Hand{10, 23, 1, 15, 29}));
+        EXPECT_EQ(asked.dealt, hand("Jh Jd 2h 3d 4c"));
         EXPECT_EQ(asked.heldMask, 0b00101);
         EXPECT_EQ(asked.bestMask, 0b00011);
         EXPECT_EQ(asked.bet, 4);
@@ -640,7 +638,7 @@ TEST_F(HandPlayTest, WithTheWarningOnACostlyDrawWaitsForThePlayersAnswer) {
             EXPECT_EQ(view.shown[0], 10);
             EXPECT_EQ(record.handsPlayed(), 1);
         } else {
-            EXPECT_EQ(play.cardsShown(), (Hand{10, 23, 1, 15, 29})) << "nothing drawn";
+            EXPECT_EQ(play.cardsShown(), hand("Jh Jd 2h 3d 4c")) << "nothing drawn";
             EXPECT_EQ(play.balance(), balance);
             EXPECT_TRUE(view.handDealt);
             EXPECT_TRUE(view.dealEnabled);
@@ -664,18 +662,18 @@ TEST_F(HandPlayTest, WithTheWarningOnACostlyDrawWaitsForThePlayersAnswer) {
 TEST_F(HandPlayTest, NoQuestionForTheBestHoldsOrThoseThatTieWithThem) {
     struct Case {
         const char* what;
-        std::array<int, 5> dealt;
+        const char* dealt;
         int heldMask;
         bool warning;
         bool asked;
     };
     const Case cases[] = {
-        {"the pair of Jacks", {10, 23, 1, 15, 29}, 0b00011, true, false},
-        {"four Fives without their kicker", {30, 17, 18, 4, 43}, 0b11011, true, false},
-        {"two suited cards as good as the best two", {19, 40, 17, 7, 9}, 0b11000, true, false},
-        {"the pair thrown away", {10, 23, 1, 15, 29}, 0b00000, true, true},
-        {"the pair thrown away, warning off", {10, 23, 1, 15, 29}, 0b00000, false, false},
-        {"a kicker kept, warning off", {10, 23, 1, 15, 29}, 0b00111, false, false},
+        {"the pair of Jacks", "Jh Jd 2h 3d 4c", 0b00011, true, false},
+        {"four Fives without their kicker", "5c 5d 6d 5h 5s", 0b11011, true, false},
+        {"two suited cards as good as the best two", "7d 2s 5d 8h Th", 0b11000, true, false},
+        {"the pair thrown away", "Jh Jd 2h 3d 4c", 0b00000, true, true},
+        {"the pair thrown away, warning off", "Jh Jd 2h 3d 4c", 0b00000, false, false},
+        {"a kicker kept, warning off", "Jh Jd 2h 3d 4c", 0b00111, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,7 +681,7 @@ TEST_F(HandPlayTest, NoQuestionForTheBestHoldsOrThoseThatTieWithThem) {
         view.answerCostlyDraw = DrawWarning::DrewAnyway;
         play.sMix();
         play.setDrawWarning(c.warning);
-        arrange({c.dealt[0], c.dealt[1], c.dealt[2], c.dealt[3], c.dealt[4]});
+        arrange(c.dealt);
         play.dealClicked();
         for (int i = 0; i < 5; ++i) {
             if (c.heldMask >> i & 1) play.holdClicked(i);
@@ -713,38 +711,29 @@ TEST_F(HandPlayTest, EachStepOfAHandAsksForItsSound) {
     using enum Sound;
     struct Case {
         const char* what;
-        std::vector<int> cards;  // dealt, then drawn
+        const char* cards;  // dealt, then drawn
         int heldMask;
         double doubleUpTakes;  // -1: the win as it stands
         std::vector<Sound> atTheDraw;
     };
     const Case cases[] = {
-        {"no win", {2, 15, 29, 43, 8, 20, 34, 48, 11, 26}, 0b00000, -1, {Draw}},
-        {"a pair of Jacks, taken",
-         {10, 23, 1, 15, 29, 2, 16, 30},
-         0b00011,
-         -1,
-         {Draw, Win, CoinsTaken}},
+        {"no win", "3h 3d 4c 5s 9h 8d 9c Ts Qh Ad", 0b00000, -1, {Draw}},
+        {"a pair of Jacks, taken", "Jh Jd 2h 3d 4c 3h 4d 5c", 0b00011, -1, {Draw, Win, CoinsTaken}},
         {"a pair of Jacks, lost in the double-up",
-         {10, 23, 1, 15, 29, 2, 16, 30},
+         "Jh Jd 2h 3d 4c 3h 4d 5c",
          0b00011,
          0,
          {Draw, Win}},
-        {"a full house", {10, 23, 36, 2, 15}, 0b11111, -1, {Draw, Win, CoinsTaken}},
-        {"four of a kind", {10, 23, 36, 49, 2, 3}, 0b01111, -1, {Draw, BigWin, CoinsTaken}},
-        {"a royal flash", {9, 10, 11, 12, 13}, 0b11111, -1, {Draw, BigWin, CoinsTaken}},
+        {"a full house", "Jh Jd Jc 3h 3d", 0b11111, -1, {Draw, Win, CoinsTaken}},
+        {"four of a kind", "Jh Jd Jc Js 3h 4h", 0b01111, -1, {Draw, BigWin, CoinsTaken}},
+        {"a royal flash", "Th Jh Qh Kh Ah", 0b11111, -1, {Draw, BigWin, CoinsTaken}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view = RecordingView{};
         view.doubleUpTakes = c.doubleUpTakes;
         play.sMix();
-        const int start = deck.CurrentCard;
-        for (int code : c.cards) {
-            arrange({code});
-            ++deck.CurrentCard;
-        }
-        deck.CurrentCard = start;
+        arrange(c.cards);
         sounds.take();
         play.dealClicked();
         EXPECT_EQ(sounds.take(), std::vector<Sound>{Deal});

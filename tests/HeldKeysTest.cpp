@@ -80,7 +80,7 @@ protected:
     }
     // A hand that pays its bet back: a pair of Jacks, whatever is drawn.
     void dealAPairOfJacks() {
-        arrange(deck, {10, 23, 1, 15, 29});
+        arrange(deck, "Jh Jd 2h 3d 4c");
         clickDeal();
         clickHold(0);
         clickHold(1);
@@ -200,7 +200,7 @@ TEST_P(HeldKeysTest, HeldEnterInTheSaveWindowAsksBeforeItResaves) {
 
 TEST_P(HeldKeysTest, HeldEnterOnACostlyDrawAsksOnceAndNeverAnswersTheQuestion) {
     form->findChild<QAction*>("Mnu_Warn")->trigger();
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 5c");
     clickDeal();
     clickHold(0);
     clickHold(2);  // a Jack and a Two, not the Jacks
@@ -219,7 +219,7 @@ TEST_P(HeldKeysTest, HeldEnterOnACostlyDrawAsksOnceAndNeverAnswersTheQuestion) {
     EXPECT_TRUE(waitedForItsOwnKey) << "the held Enter that asked did not answer";
     EXPECT_TRUE(backAtTheHand);
     EXPECT_FALSE(play.WaitingForDeal()) << "nothing drawn";
-    EXPECT_EQ(play.cardsShown(), (Hand{10, 23, 1, 15, 29}));
+    EXPECT_EQ(play.cardsShown(), hand("Jh Jd 2h 3d 4c"));
     EXPECT_TRUE(hold(0)->Holded());
     EXPECT_TRUE(hold(2)->Holded());
     ASSERT_EQ(records.thisRun().mistakes().size(), 1u) << "one question, one answer";

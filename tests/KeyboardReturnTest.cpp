@@ -50,7 +50,7 @@ TEST_F(KeyboardReturnTest, TheTableHasTheKeyboardBackAfterEachWindowCloses) {
          escape},
         {"double-up",
          [this] {
-             arrange(deck, {10, 23, 1, 15, 29});
+             arrange(deck, "Jh Jd 2h 3d 4c");
              clickHold(0);
              clickHold(1);
              clickDeal();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "WrittenCards.h"
 #include "cards/HoldAnalysis.h"
 #include "cards/PlayRecord.h"
 
 namespace {
-const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
-const Hand kJacksDrawn{10, 23, 2, 16, 30};
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");
+const Hand kJacksDrawn = hand("Jh Jd 3h 4d 5c");
+const Hand kNoWin = hand("3h 4d 6c 7s Th");
 
 TEST(PlayRecordTest, TheBestHoldGivesNothingAway) {
     PlayRecord record;
@@ -51,8 +53,7 @@ TEST(PlayRecordTest, KeepsTheLastHundredMistakesAndCountsEveryWin) {
         balance -= 1;
         // Holding nothing, then the Jacks on every tenth hand.
         const int held = hand % 10 == 0 ? 0b00011 : 0;
-        record.handDrawn(kJacks, held, hand % 2 ? kJacksDrawn : Hand{2, 16, 31, 45, 9}, 0, 0,
-                         balance);
+        record.handDrawn(kJacks, held, hand % 2 ? kJacksDrawn : kNoWin, 0, 0, balance);
     }
     EXPECT_EQ(record.handsPlayed(), 130);
     EXPECT_EQ(record.coinsBet(), 130);
@@ -74,7 +75,7 @@ TEST(PlayRecordTest, WarningsAreLoggedWithWhatThePlayerChose) {
     record.handDrawn(kJacks, 0b00011, kJacksDrawn, 2, 2, 100);
     record.handDealt(2, 100);
     record.drawWarned(kJacks, 0, DrawWarning::DrewAnyway);
-    record.handDrawn(kJacks, 0, Hand{2, 16, 31, 45, 9}, 0, 0, 98);
+    record.handDrawn(kJacks, 0, kNoWin, 0, 0, 98);
     record.handDealt(2, 98);
     record.handDrawn(kJacks, 0b11111, kJacks, 0, 0, 96);
     const auto& log = record.mistakes();

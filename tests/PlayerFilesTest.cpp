@@ -16,6 +16,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "WrittenCards.h"
 #include "cards/PlayerFolders.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordFile.h"
@@ -50,7 +51,7 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-const Hand kHand{10, 23, 1, 15, 29};
+const Hand kHand = hand("Jh Jd 2h 3d 4c");
 }  // namespace
 
 TEST(PlayerFolders, FollowTheEnvironmentByteForByte) {

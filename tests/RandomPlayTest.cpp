@@ -521,7 +521,7 @@ protected:
         Snapshot s;
         s.balance = play().balance();
         s.waiting = play().WaitingForDeal();
-        s.betweenHands = play().loadSaveEnabled();
+        s.betweenHands = child<QAction>("Mnu_Load")->isEnabled();
         s.game = &play().game();
         for (int p = 1; p <= deck.size(); ++p) s.deck.push_back(deck(p));
         s.currentCard = deck.CurrentCard;
@@ -570,7 +570,7 @@ protected:
         if (events.loaded) {
             expected = events.loaded->balance;
         } else if (events.newGame) {
-            expected = HandPlay::kStartingBalance;
+            expected = kStartingBalance;
         } else {
             double balance = numberOr0(before.balance);
             bool moved = events.doubleUpTaken != 0;
@@ -661,11 +661,11 @@ protected:
         }
 
         // Between hands, once the box is left, the bet is 1..100 and within a positive balance.
-        const bool betweenHands = play().WaitingForDeal() && play().dealEnabled();
+        const bool betweenHands = play().WaitingForDeal() && child("ucDeal1")->isEnabled();
         const double balance = numberOr0(play().balance());
         if (betweenHands && form().focusWidget() != child("Text1") && balance > 0) {
             const auto bet = parseNumber(play().bet());
-            ASSERT_TRUE(bet && *bet >= 1 && *bet <= HandPlay::kHighestBet && *bet <= balance)
+            ASSERT_TRUE(bet && *bet >= 1 && *bet <= kHighestBet && *bet <= balance)
                 << "bet \"" << play().bet() << "\" with balance " << play().balance();
         }
     }

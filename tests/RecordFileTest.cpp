@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WrittenCards.h"
 #include "cards/Bound.h"
 #include "saves/RecordFile.h"
 #include "saves/RecordKeeper.h"
 
 namespace {
-const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
-const Hand kJacksDrawn{10, 23, 2, 16, 30};
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");
+const Hand kJacksDrawn = hand("Jh Jd 3h 4d 5c");
 
 // Seeded play on any recorder: random deals and holds, warnings now and then, odd bets and
 // wins, so every list of the record fills.

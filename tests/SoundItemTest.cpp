@@ -34,8 +34,7 @@ std::shared_ptr<std::vector<Sound>> playDoubleUp(int wins, bool thenLose) {
             auto* window = qobject_cast<Form2*>(modal);
             ASSERT_NE(window, nullptr);
             auto guess = [window](DoubleUp::Guess g) {
-                window->findChild<QPushButton*>(g == DoubleUp::Guess::Big ? "Command1"
-                                                                          : "Command2")
+                window->findChild<QPushButton*>(g == DoubleUp::Guess::Big ? "Command1" : "Command2")
                     ->click();
             };
             for (int n = 0; n < wins; ++n) {
@@ -65,15 +64,17 @@ TEST_P(SoundItemTest, EachStepOfAHandAsksForItsSoundOnlyWhileTheItemIsOn) {
     };
     std::shared_ptr<std::vector<Sound>> doubleUp;
     // A pair of Jacks, then a hand without a win, then four Jacks.
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 5c");
     const Step steps[] = {
         {"deal", [this] { clickDeal(); }, {Deal}},
         {"a card held", [this] { clickHold(2); }, {Hold}},
         {"let go by its key", [this] { typeKey(Qt::Key_3); }, {Release}},
-        {"the pair held", [this] {
+        {"the pair held",
+         [this] {
              clickHold(0);
              clickHold(1);
-         }, {Hold, Hold}},
+         },
+         {Hold, Hold}},
         {"a win drawn, doubled and taken",
          [&] {
              doubleUp = playDoubleUp(1, false);
@@ -91,7 +92,7 @@ TEST_P(SoundItemTest, EachStepOfAHandAsksForItsSoundOnlyWhileTheItemIsOn) {
         {"the pause", [this] { endPause(); }, {}},
         {"four of a kind, the double-up lost",
          [&] {
-             arrange(deck, {10, 23, 36, 49, 2, 3});
+             arrange(deck, "Jh Jd Jc Js 3h 4h");
              clickDeal();
              for (int i = 0; i < 4; ++i) clickHold(i);
              heard.take();

@@ -21,8 +21,8 @@
 #include "side/StatisticsWindow.h"
 
 namespace {
-const Hand kJacks{10, 23, 1, 15, 29};  // a pair of Jacks, a Two, a Three and a Four
-const Hand kNoWin{2, 16, 31, 45, 9};
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");
+const Hand kNoWin = hand("3h 4d 6c 7s Th");
 
 const TableReturnResult& gameTable() {
     static const TableReturnResult table = TableReturn::analyse(kMultipliers);
@@ -93,8 +93,8 @@ TEST(PayTablePageTest, APresetAndTheAceLowSwitchGiveThePublishedFigure) {
     EXPECT_FALSE(busy->isVisible());
 
     // Nothing of it reached the game: its evaluator, its table, the run's figures.
-    EXPECT_EQ(payoutRow({13, 1, 2, 3, 4}), PayoutRow::Flash) << "A-2-3-4-5 in one suit";
-    EXPECT_EQ(payoutRow({13, 14, 28, 42, 4}), PayoutRow::NoWin) << "A-2-3-4-5";
+    EXPECT_EQ(payoutRow(hand("Ah 2h 3h 4h 5h")), PayoutRow::Flash) << "A-2-3-4-5 in one suit";
+    EXPECT_EQ(payoutRow(hand("Ah 2d 3c 4s 5h")), PayoutRow::NoWin) << "A-2-3-4-5";
     const QString own = QString::number(double(gameTable().expected(kMultipliers)) * 100, 'f', 6);
     EXPECT_TRUE(window.reportText().contains("Long-run return with best play: " + own + " %"));
     EXPECT_EQ(window.table().rows, gameTable().rows);
@@ -265,7 +265,7 @@ class ResetRecordTest : public TableFixture {};
 // Reset asks first, No being the answer Enter gives; Yes clears the kept record and its file,
 // and this run's record stays.
 TEST_F(ResetRecordTest, ResetAsksFirstAndClearsOnlyTheRecordOfAllRuns) {
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 31, 45, 9});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 6c 7s Th");
     clickDeal();
     clickDeal();
     endPause();

@@ -71,7 +71,7 @@ std::shared_ptr<Answered> answerNextMessageWithEnterPress() {
 }  // namespace
 
 TEST_F(TablePlayTest, DealShowsTheFacesAndKeepsTheirCodesInTheHoldButtons) {
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     const char* names[] = {"Валет червей", "Валет бубей", "Двойка червей", "Тройка бубей",
                            "Четвёрка треф"};
@@ -79,7 +79,7 @@ TEST_F(TablePlayTest, DealShowsTheFacesAndKeepsTheirCodesInTheHoldButtons) {
         EXPECT_EQ(card(i)->picture().name, QString::fromUtf8(names[i])) << i;
         EXPECT_TRUE(hold(i)->Enabled());
     }
-    EXPECT_EQ(form->play().tag(0), "10");
+    EXPECT_EQ(form->play().cardsShown()[0], 10);
     EXPECT_EQ(balance(), "1999");
     EXPECT_FALSE(betBox()->isEnabled());
     EXPECT_EQ(betBox()->palette().color(QPalette::Base), bgr(0x00808080));
@@ -164,11 +164,11 @@ TEST_F(TablePlayTest, AHandWithoutAWinGoesStraightToThePause) {
 }
 
 TEST_F(TablePlayTest, AWinIsDoubledThenPaidWhenTheDoubleUpWindowCloses) {
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     clickHold(0);
     clickHold(1);
-    arrange(deck, {2, 16, 30});
+    arrange(deck, "3h 4d 5c");
     // The next hidden card of the double-up game comes from the random source.
     whenModalOpens([](QWidget* modal) {
         auto* doubleUp = qobject_cast<Form2*>(modal);
@@ -186,7 +186,7 @@ TEST_F(TablePlayTest, AWinIsDoubledThenPaidWhenTheDoubleUpWindowCloses) {
 }
 
 TEST_F(TablePlayTest, EnterOnDealDealsAndDrawsWithThePressedLookDuringTheDoubleUp) {
-    arrange(deck, {10, 23, 1, 15, 29, 2, 16, 30});
+    arrange(deck, "Jh Jd 2h 3d 4c 3h 4d 5c");
     deal()->setFocus();
     QTest::keyClick(deal(), Qt::Key_Return);
     EXPECT_FALSE(form->play().WaitingForDeal());
@@ -314,7 +314,7 @@ TEST_F(TablePlayTest, NewGameKeepsTheHoldsOfTheHandInPlay) {
 // A close the window system sends while the double-up window is open (a Wayland compositor
 // does): the table stays, the game under the window goes on and the win is paid.
 TEST_F(TablePlayTest, NoCloseWhileTheDoubleUpWindowIsOpen) {
-    arrange(deck, {10, 23, 1, 15, 29});  // a pair of Jacks
+    arrange(deck, "Jh Jd 2h 3d 4c");  // a pair of Jacks
     clickDeal();
     clickHold(0);
     clickHold(1);
@@ -389,12 +389,12 @@ TEST_F(TablePlayTest, EnterOnTheCloseQuestionSavesFirst) {
 TEST_F(TablePlayTest, TwoWonGuessesInTheDoubleUpReachTheBalance) {
     betBox()->setFocus();
     QTest::keyClicks(betBox(), "5");
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     clickDeal();
     ASSERT_EQ(balance(), "1995");
     clickHold(0);
     clickHold(1);
-    arrange(deck, {2, 16, 30});
+    arrange(deck, "3h 4d 5c");
     std::vector<QString> amounts;
     whenModalOpens([&amounts](QWidget* modal) {
         auto* doubleUp = qobject_cast<Form2*>(modal);
@@ -414,12 +414,12 @@ TEST_F(TablePlayTest, TwoWonGuessesInTheDoubleUpReachTheBalance) {
 }
 
 TEST_F(TablePlayTest, KeysInTheDoubleUpWindowLeaveTheTableAlone) {
-    arrange(deck, {10, 23, 1, 15, 29});
+    arrange(deck, "Jh Jd 2h 3d 4c");
     deal()->setFocus();
     QTest::keyClick(deal(), Qt::Key_Return);
     typeKey(Qt::Key_1);
     typeKey(Qt::Key_2);
-    arrange(deck, {2, 16, 30});
+    arrange(deck, "3h 4d 5c");
     const int drawnTo = deck.CurrentCard + 3;
     struct Seen {
         bool open = false, anyHeld = false;

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "WrittenCards.h"
 #include "cards/Clock.h"
 #include "cards/Deck.h"
 #include "cards/RandomSource.h"
@@ -124,20 +127,24 @@ struct RecordingView final : TableView {
     void endProgram() override { programEnded = true; }
 };
 
-// Puts these codes at the deck's next positions, keeping the deck a permutation.
-inline void arrange(Deck& deck, std::initializer_list<int> codes) {
+// Puts these cards at the deck's next positions, keeping the deck a permutation.
+inline void arrange(Deck& deck, std::span<const CardCode> codes) {
     int p = deck.CurrentCard;
-    for (int code : codes) {
+    for (CardCode code : codes) {
         for (int q = 1; q <= deck.size(); ++q) {
             if (deck(q) == code) {
                 deck.set(q, deck(p));
-                deck.set(p, static_cast<CardCode>(code));
+                deck.set(p, code);
                 break;
             }
         }
         ++p;
     }
 }
+inline void arrange(Deck& deck, std::string_view written) {
+    CardsRead read = readCards(written, deck.size());
+    if (!read.ok()) throw std::invalid_argument(std::string(written) + ": " + read.error);
+    arrange(deck, read.cards);
+}
 
-// Ten cards that make no winning hand whatever is held: a deal and a draw of five.
-inline void arrangeNoWin(Deck& deck) { arrange(deck, {2, 15, 29, 43, 8, 20, 34, 48, 11, 26}); }
+inline void arrangeNoWin(Deck& deck) { arrange(deck, "3h 3d 4c 5s 9h 8d 9c Ts Qh Ad"); }

@@ -16,7 +16,7 @@
 #include "table/CostlyDrawBox.h"
 
 namespace {
-const Hand kJacks{10, 23, 1, 15, 29};  // J♥ J♦ 2♥ 3♦ 4♣: hold the pair
+const Hand kJacks = hand("Jh Jd 2h 3d 4c");  // hold the pair
 
 class TrainerTest : public TableFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(item("Mnu_Warn")->isChecked());
     }
     // Deals the cards given, five to be dealt and the rest to be drawn, and clicks the holds.
-    void dealAndHold(std::initializer_list<int> cards, int heldMask) {
+    void dealAndHold(std::string_view cards, int heldMask) {
         arrange(deck, cards);
         clickDeal();
         for (int i = 0; i < 5; ++i) {
@@ -89,7 +89,7 @@ TEST_F(TrainerTest, TheQuestionShowsBothHoldsWhatEachReturnsForTheBetAndTheDiffe
     betBox()->setFocus();
     betBox()->setText("");
     QTest::keyClicks(betBox(), "5");
-    dealAndHold({10, 23, 1, 15, 29}, 0b00101);  // a Jack and a Two
+    dealAndHold("Jh Jd 2h 3d 4c", 0b00101);  // a Jack and a Two
     auto seen = answerQuestion("changeHolds");
     clickDeal();
     ASSERT_TRUE(seen->seen);
@@ -125,7 +125,7 @@ TEST_F(TrainerTest, TheQuestionShowsBothHoldsWhatEachReturnsForTheBetAndTheDiffe
 
 TEST_F(TrainerTest, NothingHeldIsShownAsFiveCardsDrawn) {
     warnBeforeCostlyDraws();
-    dealAndHold({10, 23, 1, 15, 29}, 0);
+    dealAndHold("Jh Jd 2h 3d 4c", 0);
     auto seen = answerQuestion("changeHolds");
     clickDeal();
     ASSERT_TRUE(seen->seen);
@@ -163,7 +163,7 @@ TEST_F(TrainerTest, EachAnswerDoesWhatItSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.key == Qt::Key_Escape ? " by Esc" : ""));
         const std::size_t logged = records.thisRun().mistakes().size();
-        dealAndHold({10, 23, 1, 15, 29, 2, 16, 30}, 0b00101);
+        dealAndHold("Jh Jd 2h 3d 4c 3h 4d 5c", 0b00101);
         const QString coins = balance();
         auto seen = answerQuestion(c.answer, c.key);
         clickDeal();
@@ -173,7 +173,7 @@ TEST_F(TrainerTest, EachAnswerDoesWhatItSays) {
         EXPECT_EQ(records.thisRun().mistakes().back().heldMask, 0b00101);
         if (c.drawn) {
             EXPECT_TRUE(play.WaitingForDeal());
-            EXPECT_EQ(faces(), (Hand{10, 2, 1, 16, 30})) << "the holds as they were";
+            EXPECT_EQ(faces(), hand("Jh 3h 2h 4d 5c")) << "the holds as they were";
             EXPECT_TRUE(pauseTimer()->isActive());
             endPause();
             continue;
@@ -209,25 +209,20 @@ TEST_F(TrainerTest, NoQuestionForTheBestHoldsForHoldsThatTieWithThemOrWithTheIte
     struct Case {
         const char* what;
         bool itemOn;
-        std::vector<int> cards;
+        const char* cards;
         int heldMask;
     };
     const Case cases[] = {
-        {"the pair of Jacks", true, {10, 23, 1, 15, 29}, 0b00011},
-        {"four Fives without their kicker", true, {30, 17, 18, 4, 43}, 0b11011},
-        {"two suited cards as good as the best two", true, {19, 40, 17, 7, 9}, 0b11000},
-        {"a Jack and a Two, the item off", false, {10, 23, 1, 15, 29}, 0b00101},
-        {"nothing held, the item off", false, {10, 23, 1, 15, 29}, 0},
+        {"the pair of Jacks", true, "Jh Jd 2h 3d 4c", 0b00011},
+        {"four Fives without their kicker", true, "5c 5d 6d 5h 5s", 0b11011},
+        {"two suited cards as good as the best two", true, "7d 2s 5d 8h Th", 0b11000},
+        {"a Jack and a Two, the item off", false, "Jh Jd 2h 3d 4c", 0b00101},
+        {"nothing held, the item off", false, "Jh Jd 2h 3d 4c", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (item("Mnu_Warn")->isChecked() != c.itemOn) item("Mnu_Warn")->trigger();
-        const int start = deck.CurrentCard;
-        for (int code : c.cards) {
-            arrange(deck, {code});
-            ++deck.CurrentCard;
-        }
-        deck.CurrentCard = start;
+        arrange(deck, c.cards);
         clickDeal();
         for (int i = 0; i < 5; ++i) {
             if (c.heldMask >> i & 1) clickHold(i);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "WrittenCards.h"
 #include "saves/RecordFile.h"
 #include "saves/RecordKeeper.h"
 #include "saves/SaveFile.h"
@@ -88,10 +89,10 @@ TEST(TwoCopies, BothPlayIntoTheRecordAndNoHandIsLost) {
     auto player = [&](int bet) {
         return [&, bet] {
             RecordKeeper records(path);
-            const Hand hand{2, 15, 29, 43, 8};
+            const Hand noWin = hand("3h 3d 4c 5s 9h");
             for (int h = 0; h < kHands; ++h) {
                 records.handDealt(bet, 2000);
-                records.handDrawn(hand, 0, hand, 0, 0, 2000 - bet);
+                records.handDrawn(noWin, 0, noWin, 0, 0, 2000 - bet);
                 if (!records.writeProblem().empty()) return 1;
             }
             return 0;

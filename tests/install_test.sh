@@ -9,21 +9,11 @@
 set -euo pipefail
 build=$1 app_id=$2 card_look=$3
 
-fail() { echo "install test: $*" >&2; exit 1; }
-for tool in Xvfb xdotool xprop xwininfo; do
-  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
-done
-
-work=$(mktemp -d)
+test_name="install test"
+source "$(dirname "$0")/lib.sh"
+need_tools Xvfb xdotool xprop xwininfo
 chmod 755 "$work"  # the player below must reach the program
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  chmod -R u+w "$work" 2>/dev/null || true  # the read-only program folder, below
-  rm -rf "$work"
-}
-trap cleanup EXIT
+before_removal() { chmod -R u+w "$work" 2>/dev/null || true; }  # the read-only program folder
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -62,37 +52,14 @@ else
   chmod -R a-w "$prefix/bin"
 fi
 
-# Xvfb takes the first free display itself and writes its number once it accepts clients, so
-# on a busy machine that starts it slowly the game is not started before there is a screen.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-pids+=($xvfb)
-for _ in $(seq 600); do
-  (( $(wc -l <"$work/display") > 0 )) && break  # the number is whole once its line ends
-  kill -0 $xvfb 2>/dev/null || fail "Xvfb stopped: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-read -r number <"$work/display" || true
-[[ $number =~ ^[0-9]+$ ]] || fail "Xvfb gave no display within 60 s: $(cat "$work/xvfb.log")"
-display=:$number
-export DISPLAY=$display
+start_xvfb
+display=$DISPLAY
 
 "${as_player[@]}" env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$display" \
   QT_QPA_PLATFORM=xcb "$command" >"$work/game.log" 2>&1 &
 pids+=($!)
 
-window_named() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [[ -n $id ]] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  cat "$work/game.log" >&2
-  fail "no window named '$1' within 15 s"
-}
-table=$(window_named '^\.orvat Poker [0-9]')
+table=$(window_named '^\.orvat Poker [0-9]' "the table" 150)
 
 # The task bar groups the window under the entry by its class, and shows its icon.
 classes=$(xdotool search --class "^$wm_class\$")
@@ -105,7 +72,7 @@ icon_property=$(xprop -id "$table" _NET_WM_ICON 2>&1)
 
 xdotool windowfocus --sync "$table"
 xdotool key ctrl+F3
-save_window=$(window_named '^Save game$')
+save_window=$(window_named '^Save game$' "the save window" 150)
 xdotool windowfocus --sync "$save_window"
 xdotool key Return  # the first slot is chosen when the window opens
 

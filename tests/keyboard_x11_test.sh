@@ -12,23 +12,13 @@
 set -euo pipefail
 build=$1 manager=${2:-} reader=${3:-}
 
-fail() { echo "keyboard test: $*" >&2; exit 1; }
 # The accessibility bus is found through a session bus: one of the test's own.
 if [[ -n $reader && ${ORVAT_KEYBOARD_SESSION:-} != 1 ]]; then
   ORVAT_KEYBOARD_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+test_name="keyboard test"
+source "$(dirname "$0")/lib.sh"
+need_tools Xvfb xdotool
 
 # A program folder of its own, so the slots it saves beside itself are this test's.
 prefix=$work/prefix
@@ -37,18 +27,7 @@ mkdir -p "$work/home/.config/orvat-poker"
 # The warning before a costly draw on, as a player left it.
 printf '[General]\nwarnBeforeCostlyDraw=true\n' >"$work/home/.config/orvat-poker/orvat-poker.conf"
 
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-pids+=($xvfb)
-for _ in $(seq 600); do
-  (( $(wc -l <"$work/display") > 0 )) && break
-  kill -0 $xvfb 2>/dev/null || fail "Xvfb stopped: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-read -r number <"$work/display" || true
-[[ $number =~ ^[0-9]+$ ]] || fail "Xvfb gave no display within 60 s: $(cat "$work/xvfb.log")"
-export DISPLAY=:$number
+start_xvfb
 if [[ -n $manager ]]; then
   command -v "$manager" >/dev/null || fail "$manager is missing: run scripts/setup.sh"
   "$manager" >"$work/manager.log" 2>&1 &
@@ -86,24 +65,6 @@ env -i HOME="$work/home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=x
 game=$!
 pids+=($game)
 
-# Waits for a window of that name to show, or to be gone ("gone NAME").
-window_named() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n $id ]] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  cat "$work/game.log" >&2
-  fail "no window named '$1' within 10 s (${2:-})"
-}
-gone() {
-  for _ in $(seq 100); do
-    [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return
-    sleep 0.1
-  done
-  fail "the window named '$1' is still there (${2:-})"
-}
 # A key held down for a while: the X server repeats it.
 hold() {
   xdotool keydown "$1"

@@ -9,10 +9,16 @@
 set -euo pipefail
 game=$1 source=${2:-$(dirname "$0")/..}
 
-fail() { echo "screen reader test: $*" >&2; exit 1; }
-for tool in Xvfb xdotool openbox dbus-run-session; do
-  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
-done
+# A session bus of the test's own, for the accessibility bus to be found on.
+if [[ ${ORVAT_SCREEN_READER_SESSION:-} != 1 ]]; then
+  command -v dbus-run-session >/dev/null ||
+    { echo "screen reader test: dbus-run-session is missing: run scripts/setup.sh" >&2; exit 1; }
+  ORVAT_SCREEN_READER_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+test_name="screen reader test"
+source "$source/tests/lib.sh"
+need_tools Xvfb xdotool openbox
 libexec=
 for dir in /usr/libexec /usr/lib/at-spi2-core; do
   [[ -x $dir/at-spi-bus-launcher ]] && libexec=$dir
@@ -21,43 +27,15 @@ done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   fail "the Python bindings of the accessibility bus are missing: run scripts/setup.sh"
 
-# A session bus of the test's own, for the accessibility bus to be found on.
-if [[ ${ORVAT_SCREEN_READER_SESSION:-} != 1 ]]; then
-  ORVAT_SCREEN_READER_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # The game in a folder of its own, the slot it loads beside it: 1500 coins, and a deck that
-# deals A♠ 2♣ A♥ 3♦ 9♣, then A♦ 9♦ 2♥ (codes 13 * suit + rank; hearts, diamonds, clubs, spades).
+# deals A♠ 2♣ A♥ 3♦ 9♣, then A♦ 9♦ 2♥.
 mkdir -p "$work/bin/Save" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$game" "$work/bin/orvat-poker"
-deck=(52 27 13 15 34 26 21)
-for code in $(seq 52); do [[ " ${deck[*]} " == *" $code "* ]] || deck+=("$code"); done
-{
-  printf '[Poker]\nVersion=1\nCash=1500\nRate=1\nCurrentCard=1\n'
-  for i in "${!deck[@]}"; do printf 'Card%d=%d\n' $((i + 1)) "${deck[i]}"; done
-} >"$work/bin/Save/Save1.psv"
+write_slot "$work/bin/Save/Save1.psv" 1500 52 27 13 15 34 26 21
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do
-  (( $(wc -l <"$work/display") > 0 )) && break
-  sleep 0.1
-done
-read -r number <"$work/display" || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
-export DISPLAY=:$number
+start_xvfb
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The accessibility bus; its registry starts on it when first asked for.

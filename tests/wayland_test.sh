@@ -10,24 +10,14 @@
 set -euo pipefail
 build=$1 app_id=$2 version=$3 plugins=$4
 
-fail() { echo "wayland test: $*" >&2; exit 1; }
-for tool in sway swaymsg wtype jq setpriv grim; do
-  command -v $tool >/dev/null || fail "$tool is missing: run scripts/setup.sh"
-done
+test_name="wayland test"
+source "$(dirname "$0")/lib.sh"
+need_tools sway swaymsg wtype jq setpriv grim
 compgen -G "$plugins/platforms/libqwayland*.so" >/dev/null ||
   fail "Qt has no Wayland platform plugin in $plugins/platforms:" \
     "run scripts/setup.sh (package qt6-wayland)"
 
-work=$(mktemp -d)
 chmod 755 "$work"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A program folder of its own, so the slot it saves beside itself is this test's.
 prefix=$work/prefix
@@ -36,16 +26,10 @@ home=$work/home runtime=$work/runtime
 mkdir -p "$home" "$runtime" "$prefix/bin/Save"
 chmod 700 "$runtime"
 
-# A game in the first slot whose deck is known (codes 13 * suit + rank; hearts, diamonds,
-# clubs, spades; rank 1 is a Two, 13 an Ace): the deal is A♠ 2♣ A♥ 3♦ 9♣, then come A♦ and 9♦.
-# Cards 1, 3 and 5 held draw a full house (35 coins for 1); any other three held draw less.
+# A game in the first slot whose deck is known: the deal is A♠ 2♣ A♥ 3♦ 9♣, then come A♦ and
+# 9♦. Cards 1, 3 and 5 held draw a full house (35 coins for 1); any other three held draw less.
 slot=$prefix/bin/Save/Save1.psv
-deck=(52 27 13 15 34 26 21)
-for code in $(seq 52); do [[ " ${deck[*]} " == *" $code "* ]] || deck+=("$code"); done
-{
-  printf '[Poker]\nVersion=1\nCash=2000\nRate=1\nCurrentCard=1\n'
-  for i in "${!deck[@]}"; do printf 'Card%d=%d\n' $((i + 1)) "${deck[i]}"; done
-} >"$slot"
+write_slot "$slot" 2000 52 27 13 15 34 26 21
 
 # sway refuses to run as root: as root, the session is nobody's, and so is everything it
 # writes to.
@@ -77,16 +61,6 @@ EOF
 sway=$!
 pids+=($sway)
 
-# Waits for a command to succeed, for at most that many tenths of a second.
-within() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return
-    sleep 0.1
-  done
-  return 1
-}
 sway_ready() {
   kill -0 $sway 2>/dev/null || fail "sway stopped: $(cat "$work/sway.log")"
   local s
