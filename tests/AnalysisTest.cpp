@@ -88,8 +88,8 @@ TEST(FinalHandTableTest, CountsTheHandsContainingASet) {
         }
         // Every way to fill the set up to five cards.
         const int need = 5 - int(set.size());
-        std::vector<bool> pick(rest.size(), false);
-        std::fill(pick.begin(), pick.begin() + need, true);
+        std::vector<char> pick(rest.size(), 0);  // char: GCC 12 misreads a fill of vector<bool>
+        std::fill(pick.begin(), pick.begin() + need, 1);
         do {
             Hand hand{};
             int n = 0;
@@ -113,8 +113,8 @@ HoldOutcome bruteForce(const Hand& dealt, int mask) {
     HoldOutcome outcome;
     outcome.mask = mask;
     const int replaced = 5 - std::popcount(unsigned(mask));
-    std::vector<bool> pick(unseen.size(), false);
-    std::fill(pick.begin(), pick.begin() + replaced, true);
+    std::vector<char> pick(unseen.size(), 0);  // char: GCC 12 misreads a fill of vector<bool>
+    std::fill(pick.begin(), pick.begin() + replaced, 1);
     do {
         Hand hand = dealt;
         int next = 0;

@@ -86,8 +86,8 @@ std::array<HoldOutcome, 32> walkedHolds(const Game& game, const Hand& dealt,
         HoldOutcome& h = holds[mask];
         h.mask = mask;
         const int replaced = 5 - std::popcount(unsigned(mask));
-        std::vector<bool> pick(unseen.size(), false);
-        std::fill(pick.begin(), pick.begin() + replaced, true);
+        std::vector<char> pick(unseen.size(), 0);  // char: GCC 12 misreads a fill of vector<bool>
+        std::fill(pick.begin(), pick.begin() + replaced, 1);
         do {
             Hand hand = dealt;
             for (int i = 0, next = 0; i < 5; ++i) {
