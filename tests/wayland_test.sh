@@ -166,18 +166,19 @@ named=$(pixels $((x + 250)) $((y + 44)) 124 20 | grep -c '^c0 ff c0$' || true)
 key -k Escape
 wait_gone Double "Esc in the double-up window"
 
+# Ctrl+F3 opens the Save window once the pause after a hand is over: tried until it does, for
+# at most a minute.
+open_save_window() {
+  for _ in $(seq 20); do
+    key -M ctrl -k F3 -m ctrl
+    within 30 shown "Save game" && { wait_focused "Save game" "Ctrl+F3 $1"; return; }
+  done
+  fail "Ctrl+F3 opened no Save window within a minute $1: $(windows)"
+}
+
 # The Save window opens once the pause after the hand is over.
 wait_focused "$table" "after the double-up window"
-saved=no
-for _ in $(seq 20); do
-  key -M ctrl -k F3 -m ctrl
-  if within 30 shown "Save game"; then
-    saved=yes
-    break
-  fi
-done
-[[ $saved == yes ]] || fail "Ctrl+F3 opened no Save window within a minute of the hand: $(windows)"
-wait_focused "Save game" "Ctrl+F3"
+open_save_window "after the hand"
 key -k Return
 # The slot holds the loaded game: a question box, answered Yes by its Y key.
 wait_focused ".orvat Poker" "Resave this slot?"
@@ -224,16 +225,7 @@ wait_focused Double "the four of a kind the wild Twos made"
 key -k Escape
 wait_gone Double "Esc in the double-up window of Deuces Wild"
 wait_focused "$table" "after the hand of Deuces Wild"
-saved=no
-for _ in $(seq 20); do
-  key -M ctrl -k F3 -m ctrl
-  if within 30 shown "Save game"; then
-    saved=yes
-    break
-  fi
-done
-[[ $saved == yes ]] || fail "Ctrl+F3 opened no Save window after the hand of Deuces Wild"
-wait_focused "Save game" "Ctrl+F3 in Deuces Wild"
+open_save_window "after the hand of Deuces Wild"
 key -k Down -k Return
 wait_focused ".orvat Poker" "Resave this slot? in Deuces Wild"
 key -k y
