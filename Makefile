@@ -20,7 +20,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_chec
 FUZZ_TARGETS := profile save record
 
 .PHONY: all setup build run test test-release test-release-run test-sanitizers sanitizer-build \
-	sanitizer-run fuzz fuzz-build fuzz-target bench install package clean
+	sanitizer-run fuzz fuzz-build fuzz-target fuzz-together bench install package clean
 
 all: build
 
@@ -34,13 +34,14 @@ build: setup
 run: build
 	./$(BUILD)/orvat-poker
 
-# The Release suite, the sanitizer suite, then each fuzz target for a minute; the time of each
-# stage is printed at the end.
+# The Release suite, the sanitizer suite, then each fuzz target for a minute (two of them side
+# by side, a core each); the time of each stage is printed at the end.
 test: setup
 	@bash scripts/stages.sh "Release build=build" "Release tests=test-release-run" \
 		"sanitizer build=sanitizer-build" "sanitizer tests=sanitizer-run" \
 		"fuzz build=fuzz-build" \
-		$(foreach t,$(FUZZ_TARGETS),"fuzz_$(t)=fuzz-target FUZZ_TARGET=$(t) FUZZ_SECONDS=60")
+		"fuzz_profile and fuzz_save, side by side=fuzz-together FUZZ_TOGETHER=profile,save FUZZ_SECONDS=60" \
+		"fuzz_record=fuzz-target FUZZ_TARGET=record FUZZ_SECONDS=60"
 
 test-release: build
 	@$(MAKE) --no-print-directory test-release-run
@@ -78,6 +79,15 @@ fuzz: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
 		$(MAKE) --no-print-directory fuzz-target FUZZ_TARGET=$$t || exit 1; \
 	done
+
+# Targets side by side, one to a core, each for FUZZ_SECONDS: FUZZ_TOGETHER=profile,save.
+comma := ,
+fuzz-together:
+	@$(MAKE) --no-print-directory -j $(words $(subst $(comma), ,$(FUZZ_TOGETHER))) --output-sync=target \
+		$(addprefix fuzz-run-,$(subst $(comma), ,$(FUZZ_TOGETHER)))
+
+fuzz-run-%:
+	@$(MAKE) --no-print-directory fuzz-target FUZZ_TARGET=$* FUZZ_SECONDS=$(FUZZ_SECONDS)
 
 fuzz-target:
 	@mkdir -p $(FUZZ_BUILD)/findings $(FUZZ_BUILD)/corpus/$(FUZZ_TARGET)
