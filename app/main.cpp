@@ -8,9 +8,11 @@
 #include "app/HeldKeys.h"
 #include "art/FontThread.h"
 #include "art/StartTrace.h"
+#include "art/Translations.h"
 #include "art/WindowSetUp.h"
 #include "art/WindowSystem.h"
 #include "cards/Deck.h"
+#include "cards/LanguageChoice.h"
 #include "cards/PlayerFolders.h"
 #include "cards/SoundFolder.h"
 #include "cards/SoundSwitch.h"
@@ -43,6 +45,10 @@ int runGame(QApplication& app) {
     // built (a file of a few lines); the record of all runs is read once the table is drawn:
     // it shows none of it.
     PlayerSettings settings(playerFolders::config() + "/" + PlayerSettings::kFileName);
+    // The windows speak the player's language from the first: the splash's word too.
+    translations::use(QString::fromStdString(
+        chosenLanguage(settings.language(), LanguageEnvironment::current(), kGameLanguages)));
+    traceStart("translations installed");
     HandPlay play(deck, random, clock, sounds);
     GameRecords records;
     play.useGame(settings.game());

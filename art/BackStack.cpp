@@ -9,8 +9,12 @@ BackStack::BackStack(QWidget* parent) : QWidget(parent) {
 }
 
 void BackStack::setCardsLeft(int cards) {
+    // English says its one card in a form of its own; the translations have their plurals.
+    const QString name = tr("Deck, %n card(s) left", nullptr, cards);
     setAccessibleName(
-        QStringLiteral("Deck, %1 %2 left").arg(cards).arg(cards == 1 ? "card" : "cards"));
+        name.contains(QStringLiteral("(s)"))
+            ? QStringLiteral("Deck, %1 %2 left").arg(cards).arg(cards == 1 ? "card" : "cards")
+            : name);
 }
 
 QRect BackStack::backsArea() const {

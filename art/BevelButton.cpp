@@ -33,6 +33,7 @@ BevelButton::BevelButton(QWidget* parent, const Design& design) : QWidget(parent
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Tahoma", design.captionPoints, true));
     Label1->adjustSize();
+    designCaptionWidth_ = Label1->width();
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label2 = new ClickArea(this);
@@ -46,6 +47,14 @@ BevelButton::BevelButton(QWidget* parent, const Design& design) : QWidget(parent
 void BevelButton::Enabled(bool New_Enabled) {
     setEnabled(New_Enabled);
     setCaptionColour(captionColour(New_Enabled));
+}
+
+void BevelButton::setCaption(const QString& text) {
+    if (text == Label1->text()) return;
+    Label1->setText(text);
+    Label1->adjustSize();
+    captionShift_ = (designCaptionWidth_ - Label1->width()) / 2;
+    drawBevel(pressedLook_);
 }
 
 void BevelButton::drawRaised() { drawBevel(false); }
@@ -62,7 +71,7 @@ void BevelButton::drawBevel(bool pressed) {
                                       innerLit, innerLit, innerShade, innerShade};
     for (int i = 0; i < 8; ++i) Line1[i]->setColour(bgr(colours[i]));
     const QPoint place = pressed ? design_.pressedCaption : design_.raisedCaption;
-    Label1->move(twips(place.x()), twips(place.y()));
+    Label1->move(twips(place.x()) + captionShift_, twips(place.y()));
 }
 
 void BevelButton::setCaptionColour(std::uint32_t colourBgr) {

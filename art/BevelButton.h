@@ -36,6 +36,9 @@ public:
     virtual bool checkable() const { return false; }
     virtual bool checked() const { return false; }
     QLabel* caption() const { return Label1; }
+    // Another caption (a translation of the design's) stands centred where the design's
+    // stands, the design's own exactly at its place.
+    void setCaption(const QString& text);
 
 signals:
     void Click();
@@ -50,6 +53,8 @@ private:
     void drawBevel(bool pressed);
 
     Design design_;
+    int designCaptionWidth_ = 0;  // pixels
+    int captionShift_ = 0;        // pixels right of the design's place
     bool pressedLook_ = false;
     std::array<LineControl*, 8> Line1{};  // the bevel: outer and inner edges
     QLabel* Label1 = nullptr;             // the caption

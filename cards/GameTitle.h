@@ -6,7 +6,7 @@
 struct Game;
 
 // A game as the player reads its name: the table's own game is the product's, ".orvat Poker";
-// the others by their names, "Deuces Wild".
+// the others by their names, "Deuces Wild". All three in the language spoken.
 QString gameTitle(const Game& game);
 // A row of a game's pay table by its whole name.
 QString rowName(const Game& game, int row);

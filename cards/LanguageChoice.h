@@ -4,9 +4,13 @@
 // LANG, the first that is set). English is the source of every text and the fallback.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+
+// The languages the game has translations for, beside English.
+inline constexpr std::array<std::string_view, 4> kGameLanguages{"de", "fr", "es", "ru"};
 
 struct LanguageEnvironment {
     std::string language;    // LANGUAGE: "de:fr", read only when the locale names a language

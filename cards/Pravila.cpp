@@ -12,17 +12,14 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/AccessiblePravila.h"
+#include "cards/CardWords.h"
+#include "cards/GameTitle.h"
 #include "cards/NumberText.h"
-#include "cards/SpokenText.h"
 
 namespace {
 constexpr int kAmountsRightEdge = 2130;
 
 int rowTop(int row) { return 90 + Pravila::kRowTwips * row; }
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
 }  // namespace
 
 Pravila::Pravila(QWidget* parent) : QWidget(parent) {
@@ -74,16 +71,31 @@ void Pravila::layOut() {
             continue;
         }
         if (!Label1[row]) addRow(row);
-        const GameRow& name = game.rows[row];
-        Label1[row]->setText(text(name.tableName()));
-        // A name cut short for the table is shown whole on a hover (and read out whole).
-        Label1[row]->setToolTip(name.shortName.empty() ? QString() : text(name.name));
-        Label1[row]->adjustSize();
         Label1[row]->show();
         Label2[row]->show();
     }
+    showNames();
     showHighlight();
     showAmounts();
+}
+
+void Pravila::showNames() {
+    const Game& game = amounts_.game();
+    for (int row = 0; row < game.rowCount(); ++row) {
+        Label1[row]->setText(shortRowName(game, row));
+        // A name cut short for the table is shown whole on a hover (and read out whole).
+        const QString whole = ::rowName(game, row);
+        Label1[row]->setToolTip(whole == Label1[row]->text() ? QString() : whole);
+        Label1[row]->adjustSize();
+    }
+}
+
+void Pravila::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showNames();
+        describeWin();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Pravila::showAmounts() {
@@ -99,7 +111,7 @@ void Pravila::showAmounts() {
 void Pravila::describeWin() {
     // The table is named by its red row, the current win.
     const int row = amounts_.highlighted();
-    setAccessibleName(row < 0 ? QStringLiteral("Payout table") : "Win: " + spokenRow(row));
+    setAccessibleName(row < 0 ? tr("Payout table") : tr("Win: %1").arg(spokenRow(row)));
 }
 
 int Pravila::rowCount() const { return amounts_.rowCount(); }
@@ -112,8 +124,8 @@ int Pravila::rowOfName(const QObject* label) const {
 
 QString Pravila::spokenRow(int row) const {
     // A name shortened on the table is said whole.
-    return text(amounts_.game().rows[row].name) + ", " +
-           QString::fromStdString(coinsText(numberOr0(Label2.at(row)->text().toStdString())));
+    return ::rowName(amounts_.game(), row) + ", " +
+           words::coins(numberOr0(Label2.at(row)->text().toStdString()));
 }
 
 bool Pravila::rowHighlighted(int row) const { return row == amounts_.highlighted(); }

@@ -38,9 +38,14 @@ public:
     QString spokenRow(int row) const;
     bool rowHighlighted(int row) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void addRow(int row);
     void layOut();
+    // The rows' names in the language spoken.
+    void showNames();
     void showAmounts();
     void showHighlight();
     void describeWin();

@@ -22,6 +22,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/CoreTexts.h"
 #include "cards/GameTitle.h"
 #include "cards/PlayerFolders.h"
 #include "saves/ProfileFile.h"
@@ -30,9 +31,6 @@
 #include "saves/SaveFolder.h"
 
 namespace {
-const QString kSaveCaption = QStringLiteral("Save game");
-const QString kLoadCaption = QStringLiteral("Load game");
-
 // A path as the player reads it; the file system's own bytes stay in the std::string.
 QString shownPath(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
@@ -59,7 +57,7 @@ Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     List1->setObjectName("List1");
     List1->setFont(font());  // some styles give item views a font of their own
     List1->setGeometry(twipsRect(120, 480, 2535, 2010));
-    List1->setAccessibleName("Save slots");
+    List1->setAccessibleName(tr("Save slots"));
     setBaseColour(List1, bgr(palette::kWhite));
     setTextColour(List1, bgr(palette::kBlack));
 
@@ -67,16 +65,16 @@ Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     Text1->setObjectName("Text1");
     Text1->setFont(font());
     Text1->setReadOnly(true);
-    Text1->setAccessibleName("Chosen slot");
+    Text1->setAccessibleName(tr("Chosen slot"));
     Text1->setGeometry(twipsRect(120, 120, 2535, 285));
     setBaseColour(Text1, bgr(palette::kLightGrey));
     setTextColour(Text1, bgr(palette::kBlack));
 
     Command1 = button(this, "Command1", "Command1", 240);
     Command1->setDefault(true);
-    Command2 = button(this, "Command2", "Cancel", 600);
+    Command2 = button(this, "Command2", tr("Cancel"), 600);
 
-    Label1 = new QLabel("Cash:", this);
+    Label1 = new QLabel(tr("Cash:"), this);
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Tahoma", 9, true));
     setTextColour(Label1, bgr(palette::kLightGrey));
@@ -86,7 +84,7 @@ Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setAccessibleName("Cash: none");
+    Label2->setAccessibleName(tr("Cash: none"));
     setTextColour(Label2, bgr(palette::kLightGrey));
     Label2->setGeometry(twipsRect(2760, 1320, 1215, 255));
 
@@ -134,7 +132,11 @@ Form4::Form4(SavableGame& game, const std::string& savePath, QWidget* parent)
     Timer1->start();
 }
 
-bool Form4::saving() const { return windowTitle() == kSaveCaption; }
+QString Form4::saveCaption() { return tr("Save game"); }
+
+QString Form4::loadCaption() { return tr("Load game"); }
+
+bool Form4::saving() const { return windowTitle() == saveCaption(); }
 
 std::string Form4::slotFile(int slot) const { return SavePath_ + slotFileName(slot); }
 
@@ -142,19 +144,17 @@ int Form4::chosenSlot() const { return List1->currentRow() + 1; }
 
 void Form4::Timer1_Timer() {
     Timer1->stop();  // once only
-    Command1->setText(saving() ? "Save" : "Load");
+    Command1->setText(saving() ? tr("Save") : tr("Load"));
     Command1->setEnabled(saving());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const bool filled = slotFilled(slotFile(slot));
-        auto* item = new QListWidgetItem(QStringLiteral("Slot %1%2")
-                                             .arg(QString::fromStdString(slotName(slot)))
-                                             .arg(filled ? "" : " (Empty)"),
-                                         List1);
+        const QString name = QString::fromStdString(slotName(slot));
+        auto* item = new QListWidgetItem(
+            filled ? tr("Slot %1").arg(name) : tr("Slot %1 (Empty)").arg(name), List1);
         // A screen reader hears the coins a filled slot holds with its line.
         if (filled) {
             const QString cash = QString::fromLatin1(ReadIni(slotFile(slot), "Poker", "Cash", ""));
-            item->setData(Qt::AccessibleTextRole,
-                          QStringLiteral("%1, cash: %2").arg(item->text(), cash));
+            item->setData(Qt::AccessibleTextRole, tr("%1, cash: %2").arg(item->text(), cash));
         }
     }
     List1->setCurrentRow(0);
@@ -169,7 +169,7 @@ void Form4::List1_Click() {
     if (slotFilled(file)) {
         const SlotPreview preview = previewSlot(file);
         Label2->setText(QString::fromLatin1(preview.cash));
-        Label2->setAccessibleName(QStringLiteral("Cash: %1").arg(Label2->text()));
+        Label2->setAccessibleName(tr("Cash: %1").arg(Label2->text()));
         // A game this program does not know is named as the file names it.
         Label4->setText(
             preview.game
@@ -179,7 +179,7 @@ void Form4::List1_Click() {
         Command1->setEnabled(true);
     } else {
         Label2->clear();
-        Label2->setAccessibleName("Cash: none");
+        Label2->setAccessibleName(tr("Cash: none"));
         Label4->clear();
         Label4->setAccessibleName(tr("Game: none"));
         if (!saving()) Command1->setEnabled(false);
@@ -193,7 +193,7 @@ void Form4::Command1_Click() {
     }
     if (saving()) {
         SaveSlot();
-    } else if (windowTitle() == kLoadCaption) {
+    } else if (windowTitle() == loadCaption()) {
         LoadSlot();
     } else {
         game_.markUnchanged();
@@ -204,7 +204,7 @@ void Form4::SaveSlot() {
     const int slot = chosenSlot();
     const std::string file = slotFile(slot);
     if (slotFilled(file)) {
-        QMessageBox ask(QMessageBox::Question, productName(), "Resave this slot?",
+        QMessageBox ask(QMessageBox::Question, productName(), tr("Resave this slot?"),
                         QMessageBox::Yes | QMessageBox::No, this);
         if (ask.exec() != QMessageBox::Yes) {
             game_.markUnchanged();
@@ -215,9 +215,8 @@ void Form4::SaveSlot() {
     const std::string reason = writeSlot(file, game_.storedGame());
     if (!reason.empty()) {
         // GameChanged stays as it was: closing the program still offers to save.
-        warn(QStringLiteral("Slot %1 could not be saved in %2")
-                 .arg(Text1->text(), shownPath(SavePath_)),
-             reason);
+        warn(tr("Slot %1 could not be saved in %2").arg(Text1->text(), shownPath(SavePath_)),
+             QString::fromLocal8Bit(reason));
         return;
     }
     game_.markUnchanged();
@@ -227,17 +226,16 @@ void Form4::SaveSlot() {
 void Form4::LoadSlot() {
     const SlotRead read = readSlot(slotFile(chosenSlot()));
     if (!read.sound() || !game_.restore(read.game)) {
-        warn(QStringLiteral("Slot %1 could not be loaded").arg(Text1->text()),
-             read.sound() ? "the game in it does not fit the table" : read.problem);
+        warn(tr("Slot %1 could not be loaded").arg(Text1->text()),
+             read.sound() ? tr("the game in it does not fit the table") : coreText(read.problem));
         return;
     }
     game_.markUnchanged();
     accept();
 }
 
-void Form4::warn(const QString& what, const std::string& reason) {
-    QMessageBox box(QMessageBox::Warning, productName(),
-                    QStringLiteral("%1: %2.").arg(what, QString::fromLocal8Bit(reason)),
+void Form4::warn(const QString& what, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, productName(), tr("%1: %2.").arg(what, reason),
                     QMessageBox::Ok, this);
     box.exec();
 }

@@ -20,6 +20,10 @@ public:
     // empty for the usual one.
     Form4(SavableGame& game, const std::string& savePath, QWidget* parent = nullptr);
 
+    // The window's titles, which tell it what to do: the opener sets one.
+    static QString saveCaption();
+    static QString loadCaption();
+
 private:
     void Timer1_Timer();
     void List1_Click();
@@ -29,7 +33,7 @@ private:
     bool saving() const;
     std::string slotFile(int slot) const;
     int chosenSlot() const;
-    void warn(const QString& what, const std::string& reason);
+    void warn(const QString& what, const QString& reason);
 
     SavableGame& game_;
     std::string SavePath_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cards/Games.h"
+#include "cards/LanguageChoice.h"
 #include "saves/ProfileFile.h"
 #include "saves/ProfileText.h"
 
@@ -14,8 +15,18 @@ constexpr std::string_view kSection = "General";
 constexpr std::string_view kWarn = "warnBeforeCostlyDraw";
 constexpr std::string_view kSound = "sound";
 constexpr std::string_view kGame = "game";
+constexpr std::string_view kLanguage = "language";
 constexpr std::string_view kOn = "true";
 constexpr std::string_view kOff = "false";
+
+// English, or a language the game has; anything else is no choice.
+std::string knownLanguage(std::string_view code) {
+    if (code == "en") return std::string(code);
+    for (std::string_view language : kGameLanguages) {
+        if (code == language) return std::string(code);
+    }
+    return {};
+}
 }  // namespace
 
 PlayerSettings::PlayerSettings(std::string path) : game_(&Games::table()) { read(std::move(path)); }
@@ -33,6 +44,7 @@ void PlayerSettings::read(std::string path) {
     if (const Game* game = Games::find(text.value(kSection, kGame, Games::table().key))) {
         game_ = game;
     }
+    language_ = knownLanguage(text.value(kSection, kLanguage, ""));
 }
 
 std::string PlayerSettings::setWarnBeforeCostlyDraw(bool on) {
@@ -48,6 +60,11 @@ std::string PlayerSettings::setSound(bool on) {
 std::string PlayerSettings::setGame(const Game& game) {
     game_ = &game;
     return store(kGame, game.key);
+}
+
+std::string PlayerSettings::setLanguage(std::string_view code) {
+    language_ = knownLanguage(code);
+    return store(kLanguage, language_);
 }
 
 std::string PlayerSettings::store(std::string_view key, std::string_view value) {

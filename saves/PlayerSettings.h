@@ -8,9 +8,10 @@ struct Game;
 
 // The choices that outlast a run, kept in the player's settings file
 // (~/.config/orvat-poker/orvat-poker.conf, a profile file with the section "General"): the two
-// items of the ? menu and the game played. Read once, when the game starts; each change is
-// written at once. Only the values the game writes count: "true" is on, anything else is off,
-// and a game is named by its key ("deuces-wild"), anything else being the table's own game. A
+// items of the ? menu, the language chosen there and the game played. Read once, when the game
+// starts; each change is written at once. Only the values the game writes count: "true" is on,
+// anything else is off, a game is named by its key ("deuces-wild"), anything else being the table's
+// own game, and a language by its code ("de", or "en"), anything else being the desktop's. A
 // settings file that is not a regular file is left alone, and its choices are the first run's.
 class PlayerSettings {
 public:
@@ -24,11 +25,15 @@ public:
     bool warnBeforeCostlyDraw() const { return warn_; }
     bool sound() const { return sound_; }
     const Game& game() const { return *game_; }
+    // "en" or one of kGameLanguages; empty for the desktop's language.
+    const std::string& language() const { return language_; }
     // Each takes the choice and writes it; the reason the file could not be written, or the
     // empty text. The choice holds for this run either way.
     std::string setWarnBeforeCostlyDraw(bool on);
     std::string setSound(bool on);
     std::string setGame(const Game& game);
+    // An empty or unknown code is the desktop's language.
+    std::string setLanguage(std::string_view code);
 
     const std::string& path() const { return path_; }
 
@@ -39,4 +44,5 @@ private:
     bool warn_ = false;
     bool sound_ = false;
     const Game* game_;
+    std::string language_;
 };

@@ -7,6 +7,7 @@
 # docs/screenshots/double-up.png   the double-up window after the first win
 # docs/screenshots/deuces-wild.png   a hand of Deuces Wild, its two wild Twos held
 # docs/screenshots/joker-poker.png   a hand of Joker Poker, the joker held to a royal flush
+# docs/screenshots/table-de.png, table-ru.png   the table in German and in Russian, a hand dealt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -125,3 +126,28 @@ if double=$(window_named '^Double$' 30); then
 fi
 sleep 1.8
 show_game 1 "1 2 3 4" joker-poker.png
+
+# The table in German and in Russian: the game started again on a desktop that speaks the
+# language, a home of its own for each, a hand dealt and two cards held.
+kill "${pids[1]}" 2>/dev/null || true
+language_table() {
+  local locale=$1 picture=$2 home=$work/home-$1 pid window
+  mkdir -p "$home"
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE HOME="$home" LANG="$locale" QT_QPA_PLATFORM=xcb \
+    "$work/orvat-poker" >"$work/$1.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  window=$(window_named '^\.orvat Poker [0-9]') || { cat "$work/$1.log" >&2; exit 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+  xdotool key 1 3
+  sleep 0.5
+  import -window "$window" "$out/$picture"
+  echo "screenshots: wrote $out/$picture"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+language_table de_DE.UTF-8 table-de.png
+language_table ru_RU.UTF-8 table-ru.png

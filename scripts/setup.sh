@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libcanberra-dev libcanberra-pulse
   gnome-cards-data

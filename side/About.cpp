@@ -64,7 +64,7 @@ constexpr Qt::KeyboardModifiers kShiftState =
 
 About::About(QWidget* parent) : QDialog(parent) {
     setObjectName("About");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips(7920), twips(5535));
     setBackground(this, bgr(palette::kNearBlack));
@@ -92,10 +92,8 @@ About::About(QWidget* parent) : QDialog(parent) {
         setAutoFillBackground(false);
         drawnShape_ = shape;
     }
-    Label1->setText(QStringLiteral("Version %1.%2\n%3")
-                        .arg(version::Major)
-                        .arg(version::Minor)
-                        .arg(QString::fromUtf8(version::LegalCopyright)));
+    Label1->setText(tr("Version %1.%2").arg(version::Major).arg(version::Minor) + "\n" +
+                    QString::fromUtf8(version::LegalCopyright));
     Label1->adjustSize();
     Label2->setText(Label1->text());
     Label2->adjustSize();
@@ -114,17 +112,17 @@ void About::createControls() {
     const qreal ratio = devicePixelRatioF();
     Image2[0] = new ImageBox(this, "Image2(0)", twipsRect(7680, 30, 240, 210));
     Image2[0]->installEventFilter(this);
-    Image2[0]->setAccessibleName("Close");
+    Image2[0]->setAccessibleName(tr("Close"));
     Image2[0]->setAccessibleDescription("Esc");
     Line1[0] = new LineControl(this, "Line1(0)", 1005, 825, 2820, 825, 0x00008000);
     Image1 = new ImageBox(this, "Image1", twipsRect(1560, 945, 480, 480));
-    Image1->setAccessibleName("Icon");
+    Image1->setAccessibleName(tr("Icon"));
 
     QFont linkFont = designFont("Tahoma", 8.25, true);
     linkFont.setUnderline(true);
     lLink = label(this, "lLink", webAddress(), linkFont, palette::kRed, {twips(742), twips(1665)});
     lLink->setCursor(Qt::PointingHandCursor);
-    lLink->setToolTip(".Orvat project");
+    lLink->setToolTip(tr(".Orvat project"));
     lLink->installEventFilter(this);
 
     const QFont font = designFont("Tahoma", 8.25, true);
@@ -152,8 +150,8 @@ void About::createControls() {
     }
 
     // The design's caption: the "а" of its second word is the Cyrillic letter, as it has it.
-    Label4 = label(this, "Label4", QString::fromUtf8("License \u0430greement"),
-                   designFont("Tahoma", 11.25, true), 0x00165FE9, {});
+    Label4 = label(this, "Label4", tr("License аgreement"), designFont("Tahoma", 11.25, true),
+                   0x00165FE9, {});
     // Centred on the place the design gives it.
     Label4->move(twipsRect(4575, 480, 2145, 270).center() - Label4->rect().center());
 
@@ -163,7 +161,7 @@ void About::createControls() {
     Text1->setObjectName("Text1");
     Text1->setGeometry(twipsRect(3720, 840, 4095, 4575));
     Text1->setReadOnly(true);
-    Text1->setAccessibleName("License agreement");
+    Text1->setAccessibleName(tr("License agreement"));
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFont(designFont("Tahoma", 8.25, false));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -189,24 +187,21 @@ const std::array<QPoint, 26>& About::WindowOutline() {
 QString About::licenseText() {
     const QString name = productName();
     const QString paragraph = QStringLiteral("\r\n\r\n    ");
-    return QStringLiteral("    ") + name +
-           QStringLiteral(
-               " is \"freeware\": you may play it, copy it and give it away "
-               "without paying anyone. It comes \"AS IS\", just as you find it.") +
+    return QStringLiteral("    ") +
+           tr("%1 is \"freeware\": you may play it, copy it and give it away without paying "
+              "anyone. It comes \"AS IS\", just as you find it.")
+               .arg(name) +
            paragraph +
-           QStringLiteral(
-               "It is free software under the GNU General Public License, "
-               "version 3 or any later version you choose. That licence lets you "
-               "run, study, change and share ") +
-           name + QStringLiteral(".") + paragraph + QStringLiteral("If you pass on copies of ") +
-           name +
-           QStringLiteral(
-               " to others, changed or not, pass on the same freedoms with them: "
-               "the licence and the source code.") +
+           tr("It is free software under the GNU General Public License, version 3 or any later "
+              "version you choose. That licence lets you run, study, change and share %1.")
+               .arg(name) +
            paragraph +
-           QStringLiteral(
-               "There is no warranty of any kind, as far as the law allows. The "
-               "whole licence and the source code are at:") +
+           tr("If you pass on copies of %1 to others, changed or not, pass on the same freedoms "
+              "with them: the licence and the source code.")
+               .arg(name) +
+           paragraph +
+           tr("There is no warranty of any kind, as far as the law allows. The whole licence and "
+              "the source code are at:") +
            QStringLiteral("\r\n") + webAddress();
 }
 

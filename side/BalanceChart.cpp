@@ -16,9 +16,9 @@ BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent) {
 void BalanceChart::setTrail(const BalanceTrail& trail) {
     points_ = trail.points();
     // What the line shows, for a screen reader.
-    setAccessibleName(QStringLiteral("Balance chart"));
-    setAccessibleDescription(trail.count() < 2 ? QStringLiteral("No hand played yet")
-                                               : QStringLiteral("From %1 to %2 coins over %3 hands")
+    setAccessibleName(tr("Balance chart"));
+    setAccessibleDescription(trail.count() < 2 ? tr("No hand played yet")
+                                               : tr("From %1 to %2 coins over %3 hands")
                                                      .arg(trail.first())
                                                      .arg(trail.latest())
                                                      .arg(trail.count() - 1));
@@ -38,7 +38,7 @@ void BalanceChart::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(bgr(palette::kLightGrey));
     if (points_.size() < 2) {
-        p.drawText(rect(), Qt::AlignCenter, "The balance shows here after the first hand.");
+        p.drawText(rect(), Qt::AlignCenter, tr("The balance shows here after the first hand."));
         return;
     }
     const auto [low, high] = std::minmax_element(

@@ -15,6 +15,8 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardCode.h"
+#include "cards/CardWords.h"
+#include "cards/CoreTexts.h"
 #include "cards/GameTitle.h"
 #include "cards/Games.h"
 #include "cards/PayoutTable.h"
@@ -70,7 +72,7 @@ Form3::Form3(Standart& pictures, const Game& game, QWidget* parent)
     Combo1->setObjectName("Combo1");
     // The other games' longer names take the room up to the multiplier.
     Combo1->setGeometry(twipsRect(720, 120, own ? 1935 : 4200, 315));
-    Combo1->setAccessibleName("Combination");
+    Combo1->setAccessibleName(tr("Combination"));
     setBaseColour(Combo1, bgr(palette::kLightGrey));
     QPalette palette = Combo1->palette();
     palette.setColor(QPalette::Button, bgr(palette::kLightGrey));
@@ -83,7 +85,7 @@ Form3::Form3(Standart& pictures, const Game& game, QWidget* parent)
     // the same cut draws the real multiplication sign.
     Label1->setFont(designFont("Liberation Serif", 9.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label1->setAccessibleDescription("Times the bet");
+    Label1->setAccessibleDescription(tr("Times the bet"));
     setTextColour(Label1, bgr(palette::kSilver));
     Label1->setGeometry(twipsRect(5715, 120, 300, 240));
     fitRight(Label1, twips(kLabelRightEdge));
@@ -95,9 +97,7 @@ Form3::Form3(Standart& pictures, const Game& game, QWidget* parent)
     }
 
     if (!own) {
-        rules_ = new QLabel(QString::fromUtf8(gameRules(game).data()) + "\n" +
-                                QString::fromUtf8(doubleUpRule().data()),
-                            this);
+        rules_ = new QLabel(coreText(gameRules(game)) + "\n" + coreText(doubleUpRule()), this);
         rules_->setObjectName("rules");
         rules_->setWordWrap(true);
         rules_->setFont(designFont("Tahoma", 8.25, false));
@@ -133,8 +133,7 @@ void Form3::ShowExample(int index) {
         const CardCode code = example.cards[i];
         const bool wild = game_.marksWild(code);
         imgCard[i]->setPicture(wild ? pictures_.WildCard(code) : pictures_.Card(code));
-        imgCard[i]->setAccessibleName(
-            QString::fromStdString(cardAccessibleName(code, false, wild)));
+        imgCard[i]->setAccessibleName(words::card(code, false, wild));
     }
     NextExample_ = static_cast<std::uint8_t>((index + 1) % exampleCount());
     emit exampleShown(index);

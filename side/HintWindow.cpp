@@ -14,8 +14,8 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
+#include "cards/CardWords.h"
 #include "cards/Games.h"
-#include "cards/SpokenText.h"
 
 namespace {
 void styleButton(QPushButton* button) {
@@ -39,7 +39,7 @@ HintWindow::HintWindow(const Game& game, const Hand& dealt, double bet, int held
       heldMask_(heldMask),
       setHolds_(std::move(setHolds)) {
     setObjectName("HintWindow");
-    setWindowTitle("Hint");
+    setWindowTitle(tr("Hint"));
     makeToolWindow(this, 5400, 6300);
     setBackground(this, bgr(palette::kBlack));
     setTextColour(this, bgr(palette::kLightGrey));
@@ -48,20 +48,19 @@ HintWindow::HintWindow(const Game& game, const Hand& dealt, double bet, int held
     caption_ = new QLabel(this);
     caption_->setObjectName("caption");
     caption_->setGeometry(twipsRect(120, 90, 5160, 450));
-    caption_->setText(QStringLiteral("Dealt %1, bet %2\nWorking out the holds...")
+    caption_->setText(tr("Dealt %1, bet %2\nWorking out the holds...")
                           .arg(QString::fromStdString(handText(dealt)))
                           .arg(bet));
-    caption_->setAccessibleName(QStringLiteral("Dealt %1. Bet %2. Working out the holds.")
-                                    .arg(QString::fromStdString(spokenHand(dealt)))
-                                    .arg(bet));
+    caption_->setAccessibleName(
+        tr("Dealt %1. Bet %2. Working out the holds.").arg(words::hand(dealt)).arg(bet));
 
     list_ = new QTreeWidget(this);
-    list_->setAccessibleName("Holds, best first");
+    list_->setAccessibleName(tr("Holds, best first"));
     list_->setObjectName("list");
     list_->setGeometry(twipsRect(120, 600, 5160, 4950));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(2);
-    list_->setHeaderLabels({"Cards held", "Return"});
+    list_->setHeaderLabels({tr("Cards held"), tr("Return")});
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setStretchLastSection(false);
     list_->setColumnWidth(1, twips(1500));
@@ -74,11 +73,11 @@ HintWindow::HintWindow(const Game& game, const Hand& dealt, double bet, int held
     header.setColor(QPalette::WindowText, bgr(palette::kLightGrey));
     list_->header()->setPalette(header);
 
-    holdBest_ = new QPushButton("Hold the best", this);
+    holdBest_ = new QPushButton(tr("Hold the best"), this);
     holdBest_->setObjectName("holdBest");
     holdBest_->setGeometry(twipsRect(2040, 5700, 1560, 405));
     holdBest_->setEnabled(false);
-    close_ = new QPushButton("Close", this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName("close");
     close_->setGeometry(twipsRect(3720, 5700, 1560, 405));
     styleButton(holdBest_);
@@ -121,30 +120,30 @@ void HintWindow::showHolds() {
     for (const HoldOutcome& h : holds_) {
         if (h.mask == heldMask_) yours = &h;
     }
-    caption_->setText(QStringLiteral("Dealt %1, bet %2\nBest: %3, %4 coins on average")
+    caption_->setText(tr("Dealt %1, bet %2\nBest: %3, %4 coins on average")
                           .arg(QString::fromStdString(handText(dealt_)))
                           .arg(bet_)
                           .arg(QString::fromStdString(holdText(dealt_, best.mask)))
                           .arg(best.expected() * bet_, 0, 'f', 4));
-    caption_->setAccessibleName(QStringLiteral("Dealt %1. Bet %2. Best: %3, %4 coins on average.")
-                                    .arg(QString::fromStdString(spokenHand(dealt_)))
+    caption_->setAccessibleName(tr("Dealt %1. Bet %2. Best: %3, %4 coins on average.")
+                                    .arg(words::hand(dealt_))
                                     .arg(bet_)
-                                    .arg(QString::fromStdString(spokenHold(dealt_, best.mask)))
+                                    .arg(words::hold(dealt_, best.mask))
                                     .arg(best.expected() * bet_, 0, 'f', 4));
     QFont bold = list_->font();
     bold.setBold(true);
     for (const HoldOutcome& h : holds_) {
         QString cards = QString::fromStdString(holdText(dealt_, h.mask));
-        if (h.mask == 0) cards += "  (draw five)";
-        if (&h == yours) cards += "  \u25C0 held now";
+        if (h.mask == 0) cards += "  " + tr("(draw five)");
+        if (&h == yours) cards += "  \u25C0 " + tr("held now");
         auto* item =
             new QTreeWidgetItem(list_, {cards, QString::number(h.expected() * bet_, 'f', 4)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, h.mask);
         // The cards by name, not by their signs.
         item->setData(0, Qt::AccessibleTextRole,
-                      QString::fromStdString(spokenHold(dealt_, h.mask)) +
-                          (&h == &best ? ", best" : "") + (&h == yours ? ", held now" : ""));
+                      words::hold(dealt_, h.mask) + (&h == &best ? ", " + tr("best") : QString()) +
+                          (&h == yours ? ", " + tr("held now") : QString()));
         if (&h == &best || &h == yours) {
             item->setFont(0, bold);
             item->setFont(1, bold);

@@ -59,7 +59,7 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     if (gameTable) known_[{game.fullPay(), ownRule(game)}] = *gameTable;
     // A published table is published with A-2-3-4-5 a straight; the game's own has the game's
     // rule.
-    offers_.push_back({"This game", game.fullPay(), ownRule(game)});
+    offers_.push_back({tr("This game"), game.fullPay(), ownRule(game)});
     if (own) {
         for (std::size_t i = 1; i < kPresets.size(); ++i) {
             const Multipliers& m = kPresets[i].multipliers;
@@ -83,11 +83,11 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
 
     presets_ = new QComboBox(this);
     presets_->setObjectName("presets");
-    presets_->setAccessibleName("Pay table");
+    presets_->setAccessibleName(tr("Pay table"));
     for (const Offer& offer : offers_) presets_->addItem(offer.name);
-    presets_->addItem("Your own");
+    presets_->addItem(tr("Your own"));
     darkBox(presets_);
-    form->addRow("Pay table", presets_);
+    form->addRow(tr("Pay table"), presets_);
 
     const std::vector<int> full = game.fullPay();
     for (int r = 0; r < game.rowCount(); ++r) {
@@ -96,7 +96,7 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
         // The names as the card table shows them, so the figures keep their room; a name cut
         // short there is read out whole.
         const QString name = shortRowName(game, r);
-        spin->setAccessibleName(rowName(game, r) + " pays");
+        spin->setAccessibleName(tr("%1 pays").arg(rowName(game, r)));
         spin->setRange(0, 1000000);
         spin->setValue(full[r]);
         darkBox(spin);
@@ -110,15 +110,15 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     if (own) {
         form->itemAt(kPayoutRows, QFormLayout::LabelRole)
             ->widget()
-            ->setToolTip("A pair of Jacks or better");
+            ->setToolTip(tr("A pair of Jacks or better"));
     }
 
-    aceLow_ = new QCheckBox("A-2-3-4-5 counts as a straight", this);
+    aceLow_ = new QCheckBox(tr("A-2-3-4-5 counts as a straight"), this);
     aceLow_->setObjectName("aceLow");
     aceLow_->setAccessibleName(aceLow_->text());
     aceLow_->setToolTip(
-        "This game counts the Ace high only: A-2-3-4-5 is no straight, and in one suit a "
-        "Flash. Published tables count it as a straight, and in one suit as a straight flush.");
+        tr("This game counts the Ace high only: A-2-3-4-5 is no straight, and in one suit a "
+           "Flash. Published tables count it as a straight, and in one suit as a straight flush."));
     darkBox(aceLow_);
     form->addRow(aceLow_);
     // Only the table's own game has a choice there.
@@ -137,14 +137,14 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     results->addWidget(return_);
     busy_ = new QProgressBar(this);
     busy_->setObjectName("busy");
-    busy_->setAccessibleName("Working out every deal");
+    busy_->setAccessibleName(tr("Working out every deal"));
     busy_->setRange(0, 0);  // no steps to show: it only moves while the work goes on
     busy_->setTextVisible(false);
     busy_->setFixedHeight(twips(180));
     results->addWidget(busy_);
     figures_ = new ReportView(this);
     figures_->setObjectName("figures");
-    figures_->setAccessibleName("Final hands with best play");
+    figures_->setAccessibleName(tr("Final hands with best play"));
     results->addWidget(figures_, 1);
 
     choiceChanged();
@@ -273,23 +273,23 @@ void PayTablePage::showFigures() {
     const TableReturnResult* result = figuresFor(m, rule());
     busy_->setVisible(!result);
     if (!result) {
-        return_->setText("Working out every deal...");
+        return_->setText(tr("Working out every deal..."));
         figures_->clear();
         return;
     }
     const long double expected = result->expected(m);
-    return_->setText(QStringLiteral("Return with best play: %1 % of the bet (%2 coins per coin).")
+    return_->setText(tr("Return with best play: %1 % of the bet (%2 coins per coin).")
                          .arg(double(expected * 100), 0, 'f', 8)
                          .arg(double(expected), 0, 'f', 10));
     std::vector<ReportView::Row> rows;
     for (int r = 0; r <= game_.rowCount(); ++r) {
         const bool win = r < game_.rowCount();
         const double p = result->probability(r);
-        rows.push_back({win ? shortRowName(game_, r) : QString("No win"),
+        rows.push_back({win ? shortRowName(game_, r) : tr("No win"),
                         QString::number(win ? m[r] : 0), QString::number(p, 'f', 10),
                         QString::number(p * (win ? m[r] : 0), 'f', 10)});
     }
     figures_->clear();
-    figures_->addTable("Final hands with best play",
-                       {"Final hand", "Pays", "Probability", "Return"}, rows);
+    figures_->addTable(tr("Final hands with best play"),
+                       {tr("Final hand"), tr("Pays"), tr("Probability"), tr("Return")}, rows);
 }

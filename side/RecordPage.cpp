@@ -7,10 +7,11 @@
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
+#include "cards/CardWords.h"
+#include "cards/CoreTexts.h"
 #include "cards/GameGuide.h"
 #include "cards/GameTitle.h"
 #include "cards/PlayRecord.h"
-#include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
 #include "side/BalanceChart.h"
 #include "side/ReportView.h"
@@ -24,22 +25,21 @@ QString choiceText(DrawWarning warning) {
         case DrawWarning::None:
             return {};
         case DrawWarning::DrewAnyway:
-            return "Drew anyway";
+            return RecordPage::tr("Drew anyway");
         case DrawWarning::ChangedHolds:
-            return "Changed the holds";
+            return RecordPage::tr("Changed the holds");
         case DrawWarning::HeldTheBest:
-            return "Held the best";
+            return RecordPage::tr("Held the best");
     }
     return {};
 }
 
 // A hand or a hold as the table shows it, the cards named to a screen reader.
 ReportView::Cell hand(const Hand& cards) {
-    return {QString::fromStdString(handText(cards)), QString::fromStdString(spokenHand(cards))};
+    return {QString::fromStdString(handText(cards)), words::hand(cards)};
 }
 ReportView::Cell hold(const Hand& dealt, int mask) {
-    return {QString::fromStdString(holdText(dealt, mask)),
-            QString::fromStdString(spokenHold(dealt, mask))};
+    return {QString::fromStdString(holdText(dealt, mask)), words::hold(dealt, mask)};
 }
 }  // namespace
 
@@ -55,7 +55,7 @@ RecordPage::RecordPage(const QString& name, QWidget* parent) : QWidget(parent) {
     layout->addWidget(chart_);
 
     report_ = new ReportView(this);
-    report_->setAccessibleName("Statistics report");
+    report_->setAccessibleName(tr("Statistics report"));
     layout->addWidget(report_, 1);
 }
 
@@ -69,13 +69,13 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
 
     const Game& game = r.game();
     const std::vector<int> multipliers = game.fullPay();
-    report_->addHeading("This pay table with best play");
+    report_->addHeading(tr("This pay table with best play"));
     if (!table) {
-        report_->addParagraph("Working out every deal...");
+        report_->addParagraph(tr("Working out every deal..."));
     } else {
         const double best = double(table->expected(multipliers));
         report_->addParagraph(
-            QStringLiteral("Long-run return with best play: %1 of the bet (%2 coins per coin).")
+            tr("Long-run return with best play: %1 of the bet (%2 coins per coin).")
                 .arg(percent(best, 6), number(best, 8)));
         std::int64_t noWins = hands;
         for (std::int64_t w : r.wins()) noWins -= w;
@@ -83,21 +83,21 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
         for (int i = 0; i <= game.rowCount(); ++i) {
             const bool win = i < game.rowCount();
             const double p = table->probability(i);
-            rows.push_back({win ? rowName(game, i) : QString("No win"),
+            rows.push_back({win ? rowName(game, i) : tr("No win"),
                             win ? QString::number(multipliers[i]) : QString("0"), number(p, 10),
                             number(p * hands, 2), QString::number(win ? r.wins()[i] : noWins)});
         }
-        report_->addTable("Final hands", {"Final hand", "Pays", "Probability", "Expected", "Won"},
-                          rows);
+        report_->addTable(
+            tr("Final hands"),
+            {tr("Final hand"), tr("Pays"), tr("Probability"), tr("Expected"), tr("Won")}, rows);
     }
 
-    report_->addHeading("Double-up");
-    report_->addParagraph(
-        "A guess wins on 7 of the 13 ranks and doubles the stake: on average it returns 14/13 of "
-        "it, " +
-        number(14.0 / 13, 8) + " coins per coin (" + percent(1.0 / 13, 4) +
-        " more than taking the coins).");
-    if (game.deckSize > kCardCount) report_->addParagraph(QString::fromUtf8(doubleUpRule().data()));
+    report_->addHeading(tr("Double-up"));
+    report_->addParagraph(tr("A guess wins on 7 of the 13 ranks and doubles the stake: on average "
+                             "it returns 14/13 of it, %1 coins per coin (%2 more than taking the "
+                             "coins).")
+                              .arg(number(14.0 / 13, 8), percent(1.0 / 13, 4)));
+    if (game.deckSize > kCardCount) report_->addParagraph(coreText(doubleUpRule()));
 
     report_->addHeading(heading);
     if (!note.isEmpty()) report_->addParagraph(note);
@@ -105,24 +105,24 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
     const double paidShare = r.coinsBet() > 0 ? r.coinsPaid() / r.coinsBet() : 0;
     const double heldShare = r.coinsBet() > 0 ? r.expectedAsHeld() / r.coinsBet() : 0;
     const double bestShare = r.coinsBet() > 0 ? r.expectedBest() / r.coinsBet() : 0;
-    report_->addTable(heading, {"Figure", "Value"},
-                      {{"Hands played", QString::number(hands)},
-                       {"Coins bet", QString::number(r.coinsBet())},
-                       {"Coins won by the table", QString::number(r.coinsWon())},
-                       {"Coins paid after the double-up", QString::number(r.coinsPaid())},
-                       {"Your return", percent(paidShare, 4)},
-                       {"Return of your holds", percent(heldShare, 4)},
-                       {"Return of the best holds on these deals", percent(bestShare, 4)},
-                       {"Expected coins of your holds", number(r.expectedAsHeld(), 4)},
-                       {"Expected coins of the best holds", number(r.expectedBest(), 4)},
-                       {"Given away by other holds", number(r.givenAway(), 4)},
-                       {"Hands not held the best way", QString::number(r.mistakeCount())}},
+    report_->addTable(heading, {tr("Figure"), tr("Value")},
+                      {{tr("Hands played"), QString::number(hands)},
+                       {tr("Coins bet"), QString::number(r.coinsBet())},
+                       {tr("Coins won by the table"), QString::number(r.coinsWon())},
+                       {tr("Coins paid after the double-up"), QString::number(r.coinsPaid())},
+                       {tr("Your return"), percent(paidShare, 4)},
+                       {tr("Return of your holds"), percent(heldShare, 4)},
+                       {tr("Return of the best holds on these deals"), percent(bestShare, 4)},
+                       {tr("Expected coins of your holds"), number(r.expectedAsHeld(), 4)},
+                       {tr("Expected coins of the best holds"), number(r.expectedBest(), 4)},
+                       {tr("Given away by other holds"), number(r.givenAway(), 4)},
+                       {tr("Hands not held the best way"), QString::number(r.mistakeCount())}},
                       1, false);
 
-    report_->addHeading(QStringLiteral("Holds not played best (the last %1, latest first)")
-                            .arg(PlayRecord::kMistakesKept));
+    report_->addHeading(
+        tr("Holds not played best (the last %1, latest first)").arg(PlayRecord::kMistakesKept));
     if (r.mistakes().empty()) {
-        report_->addParagraph("None yet.");
+        report_->addParagraph(tr("None yet."));
         return;
     }
     // The trainer's column: what the player did when warned about the holds.
@@ -131,6 +131,7 @@ void RecordPage::showRecord(const PlayRecord& r, const TableReturnResult* table,
         rows.push_back({hand(m->dealt), hold(m->dealt, m->heldMask), hold(m->dealt, m->bestMask),
                         choiceText(m->warning), number(m->lost, 4)});
     }
-    report_->addTable("Holds not played best", {"Dealt", "Held", "Best", "Trainer", "Given away"},
-                      rows, 4);
+    report_->addTable(tr("Holds not played best"),
+                      {tr("Dealt"), tr("Held"), tr("Best"), tr("Trainer"), tr("Given away")}, rows,
+                      4);
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "Version.h"
 #include "art/ProductName.h"
+#include "cards/LanguageChoice.h"
 #include "cards/PlayerFolders.h"
 
 namespace {
@@ -49,6 +51,26 @@ shortcuts::MenuItems enabledFlags(const std::array<QAction*, 2>& items) {
 }
 }  // namespace
 
+std::vector<shortcuts::Translation> launcherTranslations() {
+    // The launchers' words as lupdate finds them; the core writes them.
+    [[maybe_unused]] static const char* const kWords[] = {
+        QT_TRANSLATE_NOOP("Launcher", "Five-card draw video poker: hold, draw and double up"),
+        QT_TRANSLATE_NOOP("Launcher", "Web Site")};
+    const std::string comment(shortcuts::kProgramComment), webName(shortcuts::kWebName);
+    // Every language the game has goes into the launcher, whichever it speaks now.
+    std::vector<shortcuts::Translation> translations;
+    for (std::string_view code : kGameLanguages) {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/i18n/orvat_%1").arg(QLatin1String(code)))) continue;
+        const QString translatedComment = translator.translate("Launcher", comment.c_str());
+        const QString translatedName = translator.translate("Launcher", webName.c_str());
+        if (translatedComment.isEmpty() || translatedName.isEmpty()) continue;
+        translations.push_back(
+            {std::string(code), translatedComment.toStdString(), translatedName.toStdString()});
+    }
+    return translations;
+}
+
 shortcuts::Folders userShortcutFolders() {
     // The folders' names byte for byte, as the environment gives them.
     const std::string home = playerFolders::home();
@@ -70,7 +92,8 @@ shortcuts::Program thisProgram() {
                                playerFolders::program(),
                                playerFolders::programName(),
                                version::WebAddress,
-                               {}};
+                               {},
+                               launcherTranslations()};
     // An installed program has its icon in the icon theme, not beside it.
     std::error_code error;
     if (!std::filesystem::exists(shortcuts::iconPath(program), error)) {

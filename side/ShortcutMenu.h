@@ -12,8 +12,10 @@ class QWidget;
 // The user's desktop folder as the user's user-dirs.dirs names it (~/Desktop where it names
 // none), and the applications menu's folder.
 shortcuts::Folders userShortcutFolders();
-// The running program: its name, directory and executable, and the maker's web address.
+// The running program: its name, directory and executable, the maker's web address, and the
+// launchers' words in every language the game has.
 shortcuts::Program thisProgram();
+std::vector<shortcuts::Translation> launcherTranslations();
 
 // Greys out each command whose shortcut exists already.
 void refreshShortcutItems(const std::array<QAction*, 2>& items);

@@ -13,8 +13,6 @@ namespace shortcuts {
 
 namespace {
 constexpr std::string_view kExtension = ".desktop";
-constexpr std::string_view kWebName = "Web Site";
-constexpr std::string_view kProgramComment = "Five-card draw video poker: hold, draw and double up";
 
 std::string joinDir(std::string_view dir, std::string_view name) {
     std::string path(dir);
@@ -154,6 +152,9 @@ std::string programEntry(const Program& program) {
     // What the program is, as its installed entry says it: a comment that only repeats the
     // name is a fault to the desktop's tools.
     entry += "Comment=" + std::string(kProgramComment) + "\n";
+    for (const Translation& t : program.translations) {
+        entry += "Comment[" + t.language + "]=" + escapeValue(t.comment) + "\n";
+    }
     entry += "Exec=" + escapeValue(execArgument(executablePath(program))) + "\n";
     entry += "Icon=" + escapeValue(iconPath(program)) + "\n";
     entry += "Path=" + escapeValue(program.appDir) + "\n";
@@ -169,6 +170,9 @@ std::string webEntry(const Program& program) {
     entry += "Type=Application\n";
     entry += "Version=1.0\n";
     entry += "Name=" + std::string(kWebName) + "\n";
+    for (const Translation& t : program.translations) {
+        entry += "Name[" + t.language + "]=" + escapeValue(t.webName) + "\n";
+    }
     entry += "Comment=" + escapeValue(program.productName) + "\n";
     entry += "Exec=xdg-open " + escapeValue(execArgument(program.webAddress)) + "\n";
     entry += "Icon=web-browser\n";

@@ -9,8 +9,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shortcuts {
+
+// The launchers' own words, in English; the translations come with the program.
+inline constexpr std::string_view kProgramComment =
+    "Five-card draw video poker: hold, draw and double up";
+inline constexpr std::string_view kWebName = "Web Site";
+
+// The launchers' words in another language, which desktops show in that language.
+struct Translation {
+    std::string language;  // "de"
+    std::string comment;   // of the program's launcher
+    std::string webName;   // of the web launcher
+};
 
 // What a shortcut says about the program.
 struct Program {
@@ -21,6 +34,7 @@ struct Program {
     // The installed icon's name in the desktop's icon theme, for a program whose folder has
     // no icon file of its own; empty where it has one.
     std::string themeIcon;
+    std::vector<Translation> translations;
 };
 
 // The user's desktop folder and the folder the applications menu reads.

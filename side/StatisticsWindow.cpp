@@ -45,7 +45,7 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("pages");
-    pages_->setAccessibleName("Statistics pages");
+    pages_->setAccessibleName(tr("Statistics pages"));
     pages_->setGeometry(twipsRect(120, 120, 8760, 7590));
     // The tabs in the buttons' colours, their captions light on dark as everywhere else.
     QPalette tabs = pages_->tabBar()->palette();
@@ -63,14 +63,14 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
     kept_ = new RecordPage("keptPage");
     // Works out the game's own table too, when it is not known yet.
     payTables_ = new PayTablePage(game, known);
-    pages_->addTab(run_, "This run");
-    pages_->addTab(kept_, "All runs");
-    pages_->addTab(payTables_, "Pay tables");
+    pages_->addTab(run_, tr("This run"));
+    pages_->addTab(kept_, tr("All runs"));
+    pages_->addTab(payTables_, tr("Pay tables"));
     // The pane the pages lie in is a control of its own to a screen reader.
-    if (auto* stack = pages_->findChild<QStackedWidget*>()) stack->setAccessibleName("Page");
+    if (auto* stack = pages_->findChild<QStackedWidget*>()) stack->setAccessibleName(tr("Page"));
     connect(payTables_, &PayTablePage::figuresReady, this, &StatisticsWindow::figuresReady);
 
-    reset_ = new QPushButton("Reset record...", this);
+    reset_ = new QPushButton(tr("Reset record..."), this);
     reset_->setObjectName("reset");
     reset_->setGeometry(twipsRect(120, 7830, 1800, 405));
     styleButton(reset_);
@@ -79,7 +79,7 @@ StatisticsWindow::StatisticsWindow(RecordKeeper& records, const TableReturnResul
     reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::resetClicked);
 
-    close_ = new QPushButton("Close", this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName("close");
     close_->setGeometry(twipsRect(7320, 7830, 1560, 405));
     styleButton(close_);
@@ -117,8 +117,8 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
     // A damaged record file set aside at start is told once, over this window.
     const QString notice = QString::fromStdString(records_.takeNotice());
     if (!notice.isEmpty()) {
-        QTimer::singleShot(0, this,
-                           [this, notice] { QMessageBox::warning(this, "Statistics", notice); });
+        QTimer::singleShot(
+            0, this, [this, notice] { QMessageBox::warning(this, tr("Statistics"), notice); });
     }
 }
 
@@ -135,8 +135,8 @@ void StatisticsWindow::figuresReady() {
 
 void StatisticsWindow::resetClicked() {
     const auto answer = QMessageBox::question(
-        this, "Reset record",
-        "Clear the record of all runs? Its file starts afresh; this run's figures stay.",
+        this, tr("Reset record"),
+        tr("Clear the record of all runs? Its file starts afresh; this run's figures stay."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     records_.reset();
@@ -145,14 +145,14 @@ void StatisticsWindow::resetClicked() {
 
 void StatisticsWindow::fill() {
     const TableReturnResult* table = table_ ? &*table_ : nullptr;
-    run_->showRecord(records_.thisRun(), table, "This run");
+    run_->showRecord(records_.thisRun(), table, tr("This run"));
     QString note;
     if (!records_.path().empty()) {
-        note = "Kept in " + QString::fromStdString(records_.path()) + " across runs.";
+        note = tr("Kept in %1 across runs.").arg(QString::fromStdString(records_.path()));
     }
     if (!records_.writeProblem().empty()) {
-        note += " The record could not be written there: " +
-                QString::fromStdString(records_.writeProblem()) + ".";
+        note += " " + tr("The record could not be written there: %1.")
+                          .arg(QString::fromStdString(records_.writeProblem()));
     }
-    kept_->showRecord(records_.allRuns(), table, "All runs", note.trimmed());
+    kept_->showRecord(records_.allRuns(), table, tr("All runs"), note.trimmed());
 }

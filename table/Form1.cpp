@@ -28,12 +28,13 @@
 #include "art/WidgetColours.h"
 #include "art/WindowSystem.h"
 #include "cards/CardCode.h"
+#include "cards/CardWords.h"
+#include "cards/CoreTexts.h"
 #include "cards/GameTitle.h"
 #include "cards/HandEvaluator.h"
 #include "cards/NumberText.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
-#include "cards/SpokenText.h"
 #include "cards/Standart.h"
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
@@ -85,7 +86,6 @@ Form1::Form1(const GameServices& services, HandPlay& play, GameRecords& records,
 
     createControls();
     createMenus();
-    menuBar()->setAccessibleName("Menu bar");
     play_.attach(*Pravila1, static_cast<TableView&>(*this));
     layOutFor(play_.game());
     showBalance(play_.balance());
@@ -99,7 +99,7 @@ Form1::Form1(const GameServices& services, HandPlay& play, GameRecords& records,
     // What the window does when it is created, in this order.
     setWindowTitle(
         QStringLiteral("%1 %2.%3").arg(productName()).arg(version::Major).arg(version::Minor));
-    Mnu_Exit->setText(Mnu_Exit->text() + QStringLiteral("\tAlt+F4"));
+    retranslate();
     RefreshShortcutMenu();
     backDesign_ = drawBelow(services_.random, Standart::kBackDesigns);
     const Picture& back = services_.pictures.Jacket(backDesign_);
@@ -131,9 +131,6 @@ void Form1::createControls() {
     Label1->setFont(designFont("Arial", 15.75, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(Label1, bgr(palette::kWhite));
-    // The design's own words, "You" and all, kept as they are.
-    Label1->setToolTip("You coins");
-    Label1->setAccessibleDescription("Your coins");
     Label1->setGeometry(twipsRect(7320, 120, 720, 360));
     fitRight(Label1, twips(7320 + 720));
 
@@ -153,9 +150,6 @@ void Form1::createControls() {
     Text1->setObjectName("Text1");
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1->setGeometry(twipsRect(7680, 480, 495, 360));
-    Text1->setToolTip("You rate");  // the design's words, as the coins' tip
-    Text1->setAccessibleName("Bet");
-    Text1->setAccessibleDescription("Coins on the next hand, 1 to 100");
     setTextColour(Text1, bgr(palette::kBlack));
     setBaseColour(Text1, bgr(palette::kWhite));
     connect(Text1, &QLineEdit::textEdited, this,
@@ -170,7 +164,6 @@ void Form1::createControls() {
     for (int i = 0; i < kHandSize; ++i) {
         imgCard[i] = new ImageBox(client, QStringLiteral("imgCard(%1)").arg(i),
                                   twipsRect(360 + 1620 * i, 2640, 1065, 1440));
-        imgCard[i]->setToolTip(QStringLiteral("Press key '%1'").arg(i + 1));
         imgCard[i]->setDoubleClickIsClick(true);
         describeCard(i);
         connect(imgCard[i], &ImageBox::Click, this, [this, i] { play_.cardClicked(i); });
@@ -178,7 +171,6 @@ void Form1::createControls() {
         ucButton1[i] = new ucButton(client);
         ucButton1[i]->setObjectName(QStringLiteral("ucButton1(%1)").arg(i));
         ucButton1[i]->move(twips(240 + 1620 * i), twips(4200));
-        ucButton1[i]->setAccessibleDescription(QStringLiteral("Press key '%1'").arg(i + 1));
         describeCard(i);
         connect(ucButton1[i], &ucButton::Click, this, [this, i] { play_.holdClicked(i); });
         // Enter on a Hold button is the player's Enter on Deal.
@@ -191,7 +183,6 @@ void Form1::createControls() {
     ucDeal1 = new ucDeal(client);
     ucDeal1->setObjectName("ucDeal1");
     ucDeal1->move(twips(240), twips(4800));
-    ucDeal1->setAccessibleDescription("Deals five cards, then replaces those not held (Enter)");
     connect(ucDeal1, &ucDeal::Click, this, &Form1::dealClicked);
     setTabOrder(Text1, ucDeal1);
 }
@@ -291,14 +282,12 @@ void Form1::dealClicked() {
 void Form1::describeCard(int position) {
     const int code = shownCodes_[position];
     const bool held = ucButton1[position] && ucButton1[position]->Holded();
-    imgCard[position]->setAccessibleName(
-        QString::fromStdString(cardAccessibleName(code, held, wildShown(code))));
+    imgCard[position]->setAccessibleName(words::card(code, held, wildShown(code)));
     // The Hold button says the card it holds; it is ticked while it holds it.
     if (ucButton1[position]) {
         ucButton1[position]->setAccessibleName(
-            code != 0
-                ? "Hold " + QString::fromStdString(cardAccessibleName(code, false, wildShown(code)))
-                : QStringLiteral("Hold card %1").arg(position + 1));
+            code != 0 ? tr("Hold %1").arg(words::card(code, false, wildShown(code)))
+                      : tr("Hold card %1").arg(position + 1));
     }
 }
 
@@ -313,8 +302,8 @@ void Form1::tellHold(int position, bool held) {
     if (focusWidget() == ucButton1[position] && isActiveWindow()) return;
     if (holdNews_.isEmpty()) QTimer::singleShot(0, this, &Form1::tellHolds);
     const int code = shownCodes_[position];
-    holdNews_ << QString::fromStdString(cardAccessibleName(code, false, wildShown(code))) +
-                     (held ? ", held" : ", not held");
+    const QString card = words::card(code, false, wildShown(code));
+    holdNews_ << (held ? tr("%1, held") : tr("%1, not held")).arg(card);
 }
 
 void Form1::tellHolds() {
@@ -363,8 +352,31 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::showBalance(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
-    Label1->setAccessibleName(QStringLiteral("Coins: %1").arg(Label1->text()));
+    Label1->setAccessibleName(tr("Coins: %1").arg(Label1->text()));
     fitRight(Label1, twips(7320 + 720));
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void Form1::retranslate() {
+    retranslateMenus();
+    // The design's own words, "You" and all, kept as they are.
+    Label1->setToolTip(tr("You coins"));
+    Label1->setAccessibleDescription(tr("Your coins"));
+    Label1->setAccessibleName(tr("Coins: %1").arg(Label1->text()));
+    Text1->setToolTip(tr("You rate"));  // the design's words, as the coins' tip
+    Text1->setAccessibleName(tr("Bet"));
+    Text1->setAccessibleDescription(tr("Coins on the next hand, 1 to 100"));
+    for (int i = 0; i < kHandSize; ++i) {
+        imgCard[i]->setToolTip(tr("Press key '%1'").arg(i + 1));
+        ucButton1[i]->setAccessibleDescription(tr("Press key '%1'").arg(i + 1));
+        describeCard(i);
+    }
+    ucDeal1->setAccessibleDescription(tr("Deals five cards, then replaces those not held (Enter)"));
+    describeDeck();
 }
 
 void Form1::showBet(const std::string& text) { Text1->setText(QString::fromStdString(text)); }
@@ -420,16 +432,15 @@ void Form1::startPause() {
     // down after the pause.
     const Hand hand = play_.cardsShown();
     const Game& game = play_.game();
-    const std::string result =
-        spokenHand(hand, game) + ". " + spokenResult(game, game.rowOf(hand), win_);
-    setAccessibleDescription(QString::fromStdString("Last hand: " + result + "."));
-    const QString coins = QStringLiteral("Coins: %1.").arg(Label1->text());
+    const QString result =
+        words::hand(hand, game) + ". " + words::result(game, game.rowOf(hand), win_);
+    setAccessibleDescription(tr("Last hand: %1.").arg(result));
+    const QString coins = tr("Coins: %1.").arg(Label1->text());
     if (win_ == 0) {
-        Announcer::announce(this, QString::fromStdString(result) + ". " + coins);
+        Announcer::announce(this, result + ". " + coins);
     } else {
-        const QString taken = taken_ > 0
-                                  ? QString::fromStdString("You take " + coinsText(taken_) + ".")
-                                  : QStringLiteral("You take nothing.");
+        const QString taken =
+            taken_ > 0 ? tr("You take %1.").arg(words::coins(taken_)) : tr("You take nothing.");
         Announcer::announce(this, taken + " " + coins);
     }
     win_ = taken_ = 0;
@@ -443,8 +454,7 @@ void Form1::tellRecordNotice() {
 
 void Form1::settingsWritten(const std::string& problem) {
     if (problem.empty() || std::exchange(settingsProblemTold_, true)) return;
-    tellLater(QStringLiteral("Your choices could not be saved in %1 (%2). They hold until the "
-                             "game ends.")
+    tellLater(tr("Your choices could not be saved in %1 (%2). They hold until the game ends.")
                   .arg(QFile::decodeName(QByteArray::fromStdString(services_.settings.path())),
                        QString::fromLocal8Bit(problem)));
 }
@@ -461,12 +471,11 @@ DrawWarning Form1::askCostlyDraw(const CostlyDraw& draw) {
 
 double Form1::playDoubleUp(double win, std::string_view handName) {
     const Hand hand = play_.cardsShown();
-    const QString result =
-        QString::fromStdString(spokenHand(hand, play_.game()) + ". " +
-                               spokenResult(play_.game(), play_.game().rowOf(hand), win));
+    const QString result = words::hand(hand, play_.game()) + ". " +
+                           words::result(play_.game(), play_.game().rowOf(hand), win);
     Form2 doubleUp(services_, CardJacket[kStackBacks]->picture(), this);
     doubleUp.setAmount(QString::fromStdString(shortestText(win)));
-    doubleUp.setWinningHand(QString::fromUtf8(handName.data(), qsizetype(handName.size())));
+    doubleUp.setWinningHand(coreText(handName));
     // The screen reader says the hand as it says the window coming up.
     doubleUp.setAccessibleName(doubleUp.windowTitle() + ". " + result + ".");
     doubleUp.exec();
@@ -476,24 +485,24 @@ double Form1::playDoubleUp(double win, std::string_view handName) {
 }
 
 bool Form1::askLoseStartNewGame() {
-    QMessageBox box(QMessageBox::Information, "You lose", "You lose. Start new game?",
+    QMessageBox box(QMessageBox::Information, tr("You lose"), tr("You lose. Start new game?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     const bool yes = box.exec() == QMessageBox::Yes;
     // Said once the new game is on the table.
-    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced(tr("New game")); });
     return yes;
 }
 
 bool Form1::askStartNewGame() {
-    QMessageBox box(QMessageBox::Question, "New game", "Start new game?",
+    QMessageBox box(QMessageBox::Question, tr("New game"), tr("Start new game?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     const bool yes = box.exec() == QMessageBox::Yes;
-    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced("New game"); });
+    if (yes) QTimer::singleShot(0, this, [this] { tellGameReplaced(tr("New game")); });
     return yes;
 }
 
 TableView::SaveAnswer Form1::askSaveGame() {
-    QMessageBox box(QMessageBox::Question, productName(), "Save this game?",
+    QMessageBox box(QMessageBox::Question, productName(), tr("Save this game?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     switch (box.exec()) {
         case QMessageBox::Yes:
@@ -505,7 +514,7 @@ TableView::SaveAnswer Form1::askSaveGame() {
     }
 }
 
-bool Form1::openSaveWindow() { return openSaveLoadWindow("Save game"); }
+bool Form1::openSaveWindow() { return openSaveLoadWindow(Form4::saveCaption()); }
 
 void Form1::endProgram() { emit programEndRequested(); }
 

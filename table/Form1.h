@@ -59,18 +59,27 @@ public:
     // The ? menu's items as the player's settings have them, and what they switch.
     void takeUpSettings();
 
+    static constexpr int kLanguageChoices = 6;  // the desktop's, English and the four others
+
 signals:
     // The player refused a new game after losing every coin: the program ends at once.
     void programEndRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void createStack();
     void createMenus();
     void createGameMenu();
+    void createLanguageMenu();
+    // The language the settings choose, or the desktop's, spoken from now on.
+    void speakChosenLanguage();
+    // Every text of the window and its menus in the language spoken.
+    void retranslate();
+    void retranslateMenus();
     void chooseGame(const Game& game);
     // The controls under the payout table, the window and the stack for the game's table and
     // deck.
@@ -169,4 +178,7 @@ private:
     QAction* Mnu_Statistics = nullptr;             // the pay table's odds and the player's record
     QAction* Mnu_Warn = nullptr;                   // the trainer's question before a costly draw
     QAction* Mnu_Sound = nullptr;                  // the game's sounds
+    QMenu* Mnu_Language = nullptr;                 // the language the windows speak
+    QActionGroup* languageChoices_ = nullptr;      // one of them checked
+    std::array<QAction*, kLanguageChoices> Mnu_Languages{};  // the desktop's first
 };

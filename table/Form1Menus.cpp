@@ -4,12 +4,15 @@
 #include <QMenuBar>
 
 #include "art/Announcer.h"
+#include "art/Translations.h"
+#include "cards/CardWords.h"
 #include "cards/GameTitle.h"
 #include "cards/Games.h"
+#include "cards/LanguageChoice.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
-#include "cards/SpokenText.h"
 #include "cards/TableReturn.h"
+#include "saves/Form4.h"
 #include "saves/GameRecords.h"
 #include "saves/PlayerSettings.h"
 #include "saves/RecordKeeper.h"
@@ -21,52 +24,53 @@
 #include "table/Form1.h"
 
 void Form1::createMenus() {
-    auto action = [this](QMenu* menu, const QString& name, const QString& caption,
-                         const QKeySequence& key = {}) {
-        QAction* item = menu->addAction(caption);
+    // The captions come from retranslate(), in the language spoken.
+    auto action = [this](QMenu* menu, const QString& name, const QKeySequence& key = {}) {
+        QAction* item = menu->addAction(QString());
         item->setObjectName(name);
         item->setShortcut(key);
         return item;
     };
 
-    Mnu1 = menuBar()->addMenu("Menu");
+    Mnu1 = menuBar()->addMenu(QString());
     Mnu1->setObjectName("Mnu1");
-    Mnu_New = action(Mnu1, "Mnu_New", "New game", Qt::Key_F2);
-    Mnu_Load = action(Mnu1, "Mnu_Load", "Load game...", Qt::CTRL | Qt::Key_F2);
-    Mnu_Save = action(Mnu1, "Mnu_Save", "Save game...", Qt::CTRL | Qt::Key_F3);
+    Mnu_New = action(Mnu1, "Mnu_New", Qt::Key_F2);
+    Mnu_Load = action(Mnu1, "Mnu_Load", Qt::CTRL | Qt::Key_F2);
+    Mnu_Save = action(Mnu1, "Mnu_Save", Qt::CTRL | Qt::Key_F3);
     Mnu1->addSeparator()->setObjectName("Mnu1_Line1");
-    Mnu_Exit = action(Mnu1, "Mnu_Exit", "Exit");
+    Mnu_Exit = action(Mnu1, "Mnu_Exit");
 
     createGameMenu();
 
-    Mnu2 = menuBar()->addMenu("?");
+    Mnu2 = menuBar()->addMenu(QStringLiteral("?"));
     Mnu2->setObjectName("Mnu2");
-    Mnu_ShortCut = Mnu2->addMenu("Make shortcut...");
+    Mnu_ShortCut = Mnu2->addMenu(QString());
     Mnu_ShortCut->setObjectName("Mnu_ShortCut");
-    Mnu_Link[0] = action(Mnu_ShortCut, "Mnu_Link(0)", "...to desktop");
-    Mnu_Link[1] = action(Mnu_ShortCut, "Mnu_Link(1)", "...to menu \"START\"");
+    Mnu_Link[0] = action(Mnu_ShortCut, "Mnu_Link(0)");
+    Mnu_Link[1] = action(Mnu_ShortCut, "Mnu_Link(1)");
     Mnu2->addSeparator()->setObjectName("Mnu2_Line1");
-    Mnu_Hint = action(Mnu2, "Mnu_Hint", "Hint...", Qt::Key_F3);
+    Mnu_Hint = action(Mnu2, "Mnu_Hint", Qt::Key_F3);
     Mnu_Hint->setEnabled(false);  // only while a hand is dealt
-    Mnu_Statistics = action(Mnu2, "Mnu_Statistics", "Statistics...");
-    Mnu_Warn = action(Mnu2, "Mnu_Warn", "Warn before a costly draw");
+    Mnu_Statistics = action(Mnu2, "Mnu_Statistics");
+    Mnu_Warn = action(Mnu2, "Mnu_Warn");
     Mnu_Warn->setCheckable(true);
     Mnu2->addSeparator()->setObjectName("Mnu2_Line2");
-    Mnu_Sound = action(Mnu2, "Mnu_Sound", "Sound");
+    Mnu_Sound = action(Mnu2, "Mnu_Sound");
     Mnu_Sound->setCheckable(true);
+    createLanguageMenu();
     Mnu2->addSeparator()->setObjectName("Mnu2_Line3");
-    Mnu_Rules = action(Mnu2, "Mnu_Rules", "Rules...");
-    Mnu_About = action(Mnu2, "Mnu_About", "About...", Qt::Key_F1);
+    Mnu_Rules = action(Mnu2, "Mnu_Rules");
+    Mnu_About = action(Mnu2, "Mnu_About", Qt::Key_F1);
 
     connect(Mnu_New, &QAction::triggered, this, [this] { play_.newGameCommand(); });
     // A loaded game without coins asks at once whether to start anew.
     connect(Mnu_Load, &QAction::triggered, this, [this] {
-        if (!openSaveLoadWindow("Load game")) return;
-        tellGameReplaced("Game loaded");
+        if (!openSaveLoadWindow(Form4::loadCaption())) return;
+        tellGameReplaced(tr("Game loaded"));
         play_.askedBecauseBroke();
     });
     connect(Mnu_Save, &QAction::triggered, this, [this] {
-        if (openSaveLoadWindow("Save game")) Announcer::announce(this, "Game saved.");
+        if (openSaveLoadWindow(Form4::saveCaption())) Announcer::announce(this, tr("Game saved."));
     });
     // "Alt+F4" is only text here: the window system's close command ends in the same place.
     connect(Mnu_Exit, &QAction::triggered, this, &QWidget::close);
@@ -91,14 +95,14 @@ void Form1::createMenus() {
 }
 
 void Form1::createGameMenu() {
-    Mnu_Game = menuBar()->addMenu(tr("Game"));
+    Mnu_Game = menuBar()->addMenu(QString());
     Mnu_Game->setObjectName("Mnu_Game");
     gameChoices_ = new QActionGroup(this);
     gameChoices_->setExclusive(true);
     // Ctrl and the game's place in the list chooses it, as the menu does, between hands.
     for (const Game& game : Games::all()) {
         const int i = static_cast<int>(game.id);
-        QAction* item = Mnu_Game->addAction(gameTitle(game));
+        QAction* item = Mnu_Game->addAction(QString());
         item->setObjectName(QStringLiteral("Mnu_Games(%1)").arg(i));
         item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         item->setCheckable(true);
@@ -109,6 +113,65 @@ void Form1::createGameMenu() {
     }
 }
 
+void Form1::createLanguageMenu() {
+    Mnu_Language = Mnu2->addMenu(QString());
+    Mnu_Language->setObjectName("Mnu_Language");
+    languageChoices_ = new QActionGroup(this);
+    languageChoices_->setExclusive(true);
+    // Each language by its own name, whatever the language spoken; the desktop's first.
+    struct Choice {
+        const char* code;
+        const char* name;
+    };
+    static constexpr Choice kChoices[kLanguageChoices] = {{"", ""},          {"en", "English"},
+                                                          {"de", "Deutsch"}, {"fr", "Français"},
+                                                          {"es", "Español"}, {"ru", "Русский"}};
+    for (int i = 0; i < kLanguageChoices; ++i) {
+        QAction* item = Mnu_Language->addAction(QString::fromUtf8(kChoices[i].name));
+        item->setObjectName(QStringLiteral("Mnu_Languages(%1)").arg(i));
+        item->setData(QString::fromLatin1(kChoices[i].code));
+        item->setCheckable(true);
+        languageChoices_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] {
+            const std::string code = item->data().toString().toStdString();
+            if (code != services_.settings.language()) {
+                settingsWritten(services_.settings.setLanguage(code));
+            }
+            speakChosenLanguage();
+        });
+        Mnu_Languages[i] = item;
+    }
+}
+
+void Form1::speakChosenLanguage() {
+    translations::use(QString::fromStdString(chosenLanguage(
+        services_.settings.language(), LanguageEnvironment::current(), kGameLanguages)));
+}
+
+void Form1::retranslateMenus() {
+    Mnu1->setTitle(tr("Menu"));
+    Mnu_New->setText(tr("New game"));
+    Mnu_Load->setText(tr("Load game..."));
+    Mnu_Save->setText(tr("Save game..."));
+    Mnu_Exit->setText(tr("Exit") + QStringLiteral("\tAlt+F4"));
+    Mnu_Game->setTitle(tr("Game"));
+    for (const Game& game : Games::all()) {
+        Mnu_Games[static_cast<int>(game.id)]->setText(gameTitle(game));
+    }
+    Mnu_ShortCut->setTitle(tr("Make shortcut..."));
+    Mnu_Link[0]->setText(tr("...to desktop"));
+    Mnu_Link[1]->setText(tr("...to menu \"START\""));
+    Mnu_Hint->setText(tr("Hint..."));
+    Mnu_Statistics->setText(tr("Statistics..."));
+    Mnu_Warn->setText(tr("Warn before a costly draw"));
+    Mnu_Sound->setText(tr("Sound"));
+    Mnu_Language->setTitle(tr("Language"));
+    Mnu_Languages[0]->setText(tr("Desktop's language"));
+    Mnu_Rules->setText(tr("Rules..."));
+    Mnu_About->setText(tr("About..."));
+    menuBar()->setAccessibleName(tr("Menu bar"));
+}
+
 void Form1::takeUpSettings() {
     // As the player left them last time; the tables the warning needs are built once the
     // table is up, not now. Taking them up writes nothing.
@@ -117,6 +180,9 @@ void Form1::takeUpSettings() {
         const QSignalBlocker quietWarn(Mnu_Warn), quietSound(Mnu_Sound);
         Mnu_Warn->setChecked(settings.warnBeforeCostlyDraw());
         Mnu_Sound->setChecked(settings.sound());
+    }
+    for (QAction* item : Mnu_Languages) {
+        item->setChecked(item->data().toString().toStdString() == settings.language());
     }
     play_.setDrawWarning(Mnu_Warn->isChecked());
     services_.sounds.setOn(Mnu_Sound->isChecked());
@@ -171,17 +237,15 @@ void Form1::setHandDealt(bool dealt) {
     bool anyHeld = false;
     for (int i = 0; i < kHandSize; ++i) {
         anyHeld = anyHeld || play_.held(i);
-        named << QString::fromStdString(
-            cardAccessibleName(cards[i], play_.held(i), game.marksWild(cards[i])));
+        named << words::card(cards[i], play_.held(i), game.marksWild(cards[i]));
     }
-    Announcer::announce(
-        this, anyHeld ? named.join(". ") : QString::fromStdString(spokenHand(cards, game)));
+    Announcer::announce(this, anyHeld ? named.join(". ") : words::hand(cards, game));
 }
 
 void Form1::tellGameReplaced(const QString& what) {
     // The last hand belonged to the game that is gone.
     setAccessibleDescription({});
-    Announcer::announce(this, QStringLiteral("%1. Coins: %2.").arg(what, Label1->text()));
+    Announcer::announce(this, tr("%1. Coins: %2.").arg(what, Label1->text()));
 }
 
 void Form1::RefreshShortcutMenu() { refreshShortcutItems(Mnu_Link); }

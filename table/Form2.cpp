@@ -20,9 +20,9 @@
 #include "art/WidgetColours.h"
 #include "art/WindowSystem.h"
 #include "cards/CardCode.h"
+#include "cards/CardWords.h"
 #include "cards/NumberText.h"
 #include "cards/SoundSwitch.h"
-#include "cards/SpokenText.h"
 #include "cards/Standart.h"
 
 namespace {
@@ -55,7 +55,7 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
       services_(services),
       game_(services.random, services.clock, services.sounds) {
     setObjectName("Form2");
-    setWindowTitle("Double");
+    setWindowTitle(tr("Double"));
     makeToolWindow(this, 6015, 3630);
     // Not centred: a fixed place on the screen, beside the card table, or as near to it as a
     // small screen allows (a large scale factor makes screens small). Under Wayland the
@@ -80,15 +80,15 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
 
     Image1[0] = new ImageBox(this, "Image1(0)", twipsRect(2475, 120, 1065, 1440));
     Image1[0]->setPicture(back);
-    Image1[0]->setAccessibleName(QString::fromStdString(cardAccessibleName(0)));
-    Label2 = rightAlignedLabel(this, "Label2", "You won:", 4680, 960, palette::kPaleGreen);
+    Image1[0]->setAccessibleName(words::card(0));
+    Label2 = rightAlignedLabel(this, "Label2", tr("You won:"), 4680, 960, palette::kPaleGreen);
     fitRight(Label2, twips(kWonRightEdge));
     handName_ = rightAlignedLabel(this, "handName", {}, 4680, 720, palette::kPaleGreen);
     handName_->setVisible(onWayland());
     Label1 = rightAlignedLabel(this, "Label1", "100", 5535, 1200, palette::kWhite);
-    Command1 = button(this, "Command1", "Big", 1740, "Press key 'Page Up'");
-    Command2 = button(this, "Command2", "Small", 3060, "Press key 'Page Down'");
-    Command3 = button(this, "Command3", "Take coins", 4680, "Press key 'Esc'");
+    Command1 = button(this, "Command1", tr("Big"), 1740, tr("Press key 'Page Up'"));
+    Command2 = button(this, "Command2", tr("Small"), 3060, tr("Press key 'Page Down'"));
+    Command3 = button(this, "Command3", tr("Take coins"), 4680, tr("Press key 'Esc'"));
     for (int n = 1; n <= DoubleUp::kRowLength; ++n) {
         // Each card of the row lies over its left neighbour.
         Image1[n] = new ImageBox(this, QStringLiteral("Image1(%1)").arg(n),
@@ -121,26 +121,24 @@ void Form2::guess(DoubleUp::Guess guess) {
     showGame();
     if (game_.lost()) Command3->setFocus();
     // The card that decided, after what the screen reader says of the focus moving to Close.
-    const QString card =
-        QString::fromStdString(cardAccessibleName(game_.revealed(game_.ShownCount() - 1)));
-    Announcer::announce(this, won ? QStringLiteral("%1. You win: %2.")
-                                        .arg(card, QString::fromStdString(coinsText(takenAmount())))
-                                  : card + ". You lose.");
+    const QString card = words::card(game_.revealed(game_.ShownCount() - 1));
+    Announcer::announce(this, won ? tr("%1. You win: %2.").arg(card, words::coins(takenAmount()))
+                                  : tr("%1. You lose.").arg(card));
 }
 
 void Form2::showGame() {
     Label1->setText(QString::fromStdString(game_.amount()));
-    Label1->setAccessibleName(QStringLiteral("You won: %1").arg(Label1->text()));
+    Label1->setAccessibleName(tr("You won: %1").arg(Label1->text()));
     fitRight(Label1, twips(kAmountRightEdge));
     const bool open = !game_.lost();
     Command1->setEnabled(open);
     Command2->setEnabled(open);
-    Command3->setText(open ? "Take coins" : "Close");
+    Command3->setText(open ? tr("Take coins") : tr("Close"));
     for (int n = 1; n <= DoubleUp::kRowLength; ++n) {
         const CardCode code = game_.revealed(n);
         if (code != 0) {
             Image1[n]->setPicture(services_.pictures.Card(code));
-            Image1[n]->setAccessibleName(QString::fromStdString(cardAccessibleName(code)));
+            Image1[n]->setAccessibleName(words::card(code));
         }
         Image1[n]->setVisible(code != 0);
     }

@@ -40,7 +40,7 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, GameRec
       play_(play),
       records_(records) {
     setObjectName("StartingForm");
-    setWindowTitle("Loading");
+    setWindowTitle(tr("Loading"));
     setFixedSize(twips(3225), twips(1215));
     setBackground(this, bgr(palette::kNearBlack));
     setTextColour(this, bgr(palette::kWhite));
@@ -52,7 +52,7 @@ StartingForm::StartingForm(const GameServices& services, HandPlay& play, GameRec
     new LineControl(this, "Line1(2)", 3210, 1215, 3210, 0, palette::kGrey);
     new LineControl(this, "Line1(3)", 0, 0, 3225, 0, palette::kWhite);
 
-    Label1 = new QLabel("Loading...", this);
+    Label1 = new QLabel(tr("Loading..."), this);
     Label1->setObjectName("Label1");
     Label1->setFont(designFont("Arial", 14.25, false));
     Label1->setAlignment(Qt::AlignCenter);

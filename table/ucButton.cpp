@@ -11,6 +11,7 @@
 
 ucButton::ucButton(QWidget* parent)
     : BevelButton(parent, {1335, QStringLiteral("Hold"), 9.75, {457, 127}, {472, 142}, 495}) {
+    setCaption(tr("Hold"));
     // Stored defaults: disabled, not held; the grey caption is the design colour.
     setEnabled(false);
     setCaptionColour(palette::captionColour(false));
@@ -87,4 +88,9 @@ void ucButton::underlineCaption(bool underlined) {
     QFont font = caption()->font();
     font.setUnderline(underlined);
     caption()->setFont(font);
+}
+
+void ucButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setCaption(tr("Hold"));
+    BevelButton::changeEvent(event);
 }

@@ -8,6 +8,7 @@
 
 ucDeal::ucDeal(QWidget* parent)
     : BevelButton(parent, {7815, QStringLiteral("Deal"), 14.25, {3592, 75}, {3607, 90}, 2415}) {
+    setCaption(tr("Deal"));
     setFocusPolicy(Qt::StrongFocus);
     setCaptionColour(palette::captionColour(true));
     connect(clickArea(), &ClickArea::pressed, this, &ucDeal::drawPressed);
@@ -54,4 +55,9 @@ void ucDeal::clickByKey() {
 bool ucDeal::focusNextPrevChild(bool next) {
     if (!isEnabled()) return true;
     return BevelButton::focusNextPrevChild(next);
+}
+
+void ucDeal::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setCaption(tr("Deal"));
+    BevelButton::changeEvent(event);
 }

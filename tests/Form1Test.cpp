@@ -126,7 +126,7 @@ TEST_F(Form1Test, MenusWithCaptionsKeysAndEnabledStates) {
         {".orvat Poker", "Jacks or Better 9/6", "Bonus Poker 8/5", "Double Double Bonus 9/6",
          "Deuces Wild", "Joker Poker (Kings or better)"},
         {"Make shortcut...", "-", "Hint...", "Statistics...", "Warn before a costly draw", "-",
-         "Sound", "-", "Rules...", "About..."},
+         "Sound", "Language", "-", "Rules...", "About..."},
     };
     for (int m = 0; m < 3; ++m) {
         QStringList items;

@@ -141,6 +141,35 @@ TEST(PlayerSettings, OnlyTheValuesTheGameWritesTurnAnItemOn) {
               "[General]\nsound=false\nwarnBeforeCostlyDraw=true\n[Other]\nkept=1\n");
 }
 
+// The language chosen in the ? menu: a code the game has, or "en"; anything else (a language
+// without a translation, a locale name, a typo) is the desktop's language, and reads back as
+// none.
+TEST(PlayerSettings, OnlyALanguageTheGameHasIsAChoice) {
+    TempFolder folder;
+    const std::string path = folder.file("orvat-poker.conf");
+    struct Case {
+        const char* value;
+        const char* language;
+    };
+    for (const Case c : {Case{"de", "de"},
+                         {"ru", "ru"},
+                         {"en", "en"},
+                         {"it", ""},
+                         {"de_DE", ""},
+                         {"DE", ""},
+                         {"", ""}}) {
+        SCOPED_TRACE(c.value);
+        writeBytes(path, std::string("[General]\nlanguage=") + c.value + "\n");
+        EXPECT_EQ(PlayerSettings(path).language(), c.language);
+    }
+    PlayerSettings settings(path);
+    EXPECT_EQ(settings.setLanguage("fr"), "");
+    EXPECT_EQ(PlayerSettings(path).language(), "fr");
+    EXPECT_EQ(settings.setLanguage("xx"), "");
+    EXPECT_EQ(settings.language(), "");
+    EXPECT_EQ(readBytes(path), "[General]\nlanguage=\n");
+}
+
 // A named pipe where the settings file should be: the start neither waits on it nor reads it,
 // the items are off, and nothing writes over it.
 TEST(PlayerSettings, ASettingsFileThatIsNoRegularFileIsLeftAlone) {

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The language the windows speak: the game's own translation and Qt's (its standard buttons
+// and dialogs), installed together. Installing them sends every window a LanguageChange event.
+namespace translations {
+// Speaks the language of the code ("de"); an empty code, "en", a language without a
+// translation or a translation that cannot be loaded leave English, silently.
+void use(const QString& code);
+// The code of the language spoken; empty for English.
+QString inUse();
+}  // namespace translations
