@@ -16,7 +16,7 @@ using namespace shortcuts;
 
 namespace {
 const Program kProgram{".orvat Poker", "/opt/orvat", "orvat-poker", "https://orvat.example.org/",
-                       ""};
+                       "", {}};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
