@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "art/Palette.h"
 #include "art/Twips.h"
@@ -77,7 +78,7 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
     columns->setSpacing(twips(240));
-    auto* form = new QFormLayout;
+    auto* form = form_ = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
     columns->addLayout(form);
 
@@ -148,6 +149,33 @@ PayTablePage::PayTablePage(const Game& game, const TableReturnResult* gameTable,
     results->addWidget(figures_, 1);
 
     choiceChanged();
+}
+
+void PayTablePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitRows();
+}
+
+// A game of many rows on a page made low (by the screen, at a large scale): the rows close up,
+// down to a few pixels apart, before any box would be drawn lower than its text.
+void PayTablePage::fitRows() {
+    if (rowSpacing_ <= 0) rowSpacing_ = std::max(2, form_->verticalSpacing());  // the style's
+    int content = 0, rows = 0;
+    for (int r = 0; r < form_->rowCount(); ++r) {
+        int height = 0;
+        for (auto role :
+             {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole}) {
+            const QLayoutItem* item = form_->itemAt(r, role);
+            if (item && !item->isEmpty()) height = std::max(height, item->sizeHint().height());
+        }
+        if (height == 0) continue;
+        content += height;
+        ++rows;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int room = height() - margins.top() - margins.bottom() - content;
+    const int spacing = std::clamp(room / std::max(1, rows - 1), 2, rowSpacing_);
+    if (form_->verticalSpacing() != spacing) form_->setVerticalSpacing(spacing);
 }
 
 // An analysis still running is stopped and waited for: it reads this page's flag.

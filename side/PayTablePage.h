@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QSpinBox;
@@ -49,12 +50,13 @@ public:
     // The figures of a table and rule, once worked out.
     const TableReturnResult* figuresFor(std::span<const int> multipliers, StraightRule rule) const;
     // The page shows the figures of the table and rule chosen.
-    bool ready() const { return figuresFor(multipliers(), rule()) != nullptr; }
+    bool ready() const { return figuresFor(values(), rule()) != nullptr; }
     QString returnText() const;
     QString figuresText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // A table's figures were worked out (not necessarily the one chosen now).
@@ -80,10 +82,13 @@ private:
     void startNext();
     void analysisDone();
     void showFigures();
+    void fitRows();
 
     const Game& game_;
     std::vector<Offer> offers_;
     std::vector<QSpinBox*> spins_;
+    QFormLayout* form_ = nullptr;
+    int rowSpacing_ = 0;  // between the rows of multipliers where the page has the room
     QComboBox* presets_ = nullptr;
     QCheckBox* aceLow_ = nullptr;
     QLabel* return_ = nullptr;

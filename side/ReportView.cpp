@@ -26,7 +26,8 @@ void darkText(QWidget* widget) {
 ReportView::ReportView(QWidget* parent) : QScrollArea(parent) {
     setObjectName("report");
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A table wider than the page (long row names, a large scale) can be scrolled to its end.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     darkText(this);
     auto* sheet = new QWidget(this);
     darkText(sheet);

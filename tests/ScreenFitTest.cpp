@@ -3,6 +3,11 @@
 // runs this on a 1280 x 1024 screen at scale 1 and 2 (where it is 640 x 512).
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "TableFixture.h"
 #include "art/LineControl.h"
@@ -14,6 +19,8 @@
 #include "side/About.h"
 #include "side/Form3.h"
 #include "side/HintWindow.h"
+#include "side/PayTablePage.h"
+#include "side/ReportView.h"
 #include "side/StatisticsWindow.h"
 #include "table/CostlyDrawBox.h"
 #include "table/Form2.h"
@@ -30,6 +37,33 @@ void expectOnScreen(QWidget* window) {
     EXPECT_TRUE(room.contains(frame))
         << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
         << frame.height() << " on " << room.width() << "x" << room.height();
+}
+// The statistics window's pay tables page, however low the screen made it: every multiplier
+// box shows its digits whole inside the page, and the figures of the game's own table, worked
+// out here, can be read to their last column (scrolled to, where the page is too narrow).
+void expectPayTablesReadable(QWidget& window) {
+    auto* pages = window.findChild<QTabWidget*>("pages");
+    auto* page = window.findChild<PayTablePage*>();
+    ASSERT_TRUE(pages && page);
+    QSignalSpy ended(page, &PayTablePage::analysesEnded);
+    pages->setCurrentWidget(page);
+    if (!page->ready()) ASSERT_TRUE(ended.wait(60000));
+    // The report lays out the table it was given, then the scroll area sets its bars: each
+    // a posted event of its own.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (auto* box : page->findChildren<QSpinBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_TRUE(page->rect().contains(box->geometry()));
+        EXPECT_GE(box->height(), box->fontMetrics().height() + 2) << "digits cut";
+    }
+    auto* figures = page->findChild<ReportView*>("figures");
+    auto* table = figures->findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    const int overflow = table->geometry().right() - figures->viewport()->width();
+    if (overflow > 0) {
+        const QScrollBar* bar = figures->horizontalScrollBar();
+        EXPECT_TRUE(bar->isVisible() && bar->maximum() >= overflow) << "the last column cut";
+    }
 }
 }  // namespace
 
@@ -81,10 +115,12 @@ TEST_F(ScreenFitTest, EveryGamesWindowsLieWholeOnTheScreenAndItsNamesFit) {
         }
         std::vector<std::unique_ptr<QWidget>> windows;
         windows.push_back(std::make_unique<Form3>(pictures, game, form.get()));
-        windows.push_back(std::make_unique<StatisticsWindow>(records.of(game), &none, form.get()));
+        windows.push_back(
+            std::make_unique<StatisticsWindow>(records.of(game), nullptr, form.get()));
         for (const auto& window : windows) {
             expectOnScreen(window.get());
-            window->hide();
         }
+        expectPayTablesReadable(*windows[1]);
+        for (const auto& window : windows) window->hide();
     }
 }
