@@ -47,7 +47,9 @@ void expectPayTablesReadable(QWidget& window) {
     ASSERT_TRUE(pages && page);
     QSignalSpy ended(page, &PayTablePage::analysesEnded);
     pages->setCurrentWidget(page);
-    if (!page->ready()) ASSERT_TRUE(ended.wait(60000));
+    if (!page->ready()) {
+        ASSERT_TRUE(ended.wait(60000));
+    }
     // The report lays out the table it was given, then the scroll area sets its bars: each
     // a posted event of its own.
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
@@ -98,7 +100,6 @@ TEST_F(ScreenFitTest, EveryWindowLiesWholeOnTheScreen) {
 // Double Bonus, 13 rows) too, and every name ends short of the line before the amounts.
 TEST_F(ScreenFitTest, EveryGamesWindowsLieWholeOnTheScreenAndItsNamesFit) {
     GameRecords records;
-    const TableReturnResult none{};
     for (const Game& game : Games::all()) {
         SCOPED_TRACE(game.key);
         form->findChild<QAction*>(QStringLiteral("Mnu_Games(%1)").arg(int(game.id)))->trigger();
