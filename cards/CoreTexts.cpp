@@ -60,6 +60,49 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreTexts", "the file is far larger than a saved game"),
     QT_TRANSLATE_NOOP("CoreTexts", "the file is not a saved game"),
     QT_TRANSLATE_NOOP("CoreTexts", "the file names no game"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the game %1 is not one this program knows"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the file is of version %1, which this program cannot read"),
+    QT_TRANSLATE_NOOP("CoreTexts", "CurrentCard %1 is not a deck position from 1 to %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 %2 is not a card from 1 to 52"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the deck holds %1 cards, not %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the balance %1 is not a whole number of coins from 0 to %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the bet %1 is not a whole number of coins"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the deck position %1 is outside 1 to %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the card at deck position %1 is %2, not a card"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the card %1 is in the deck twice"),
+    // Why a file could not be read or written, besides the system's own words.
+    QT_TRANSLATE_NOOP("CoreTexts", "it is not a regular file"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the file is read-only"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the file is far larger than it should be"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the file would grow too large"),
+    // The record of play: what is told of its file, and why the file could not be read.
+    QT_TRANSLATE_NOOP("CoreTexts", "The record of your play in %1 could not be read (%2). It was moved to %3, and a fresh record started."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The record of your play in %1 could not be read (%2) nor moved aside. It is left as it is, and this run's play is not kept."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be."),
+    QT_TRANSLATE_NOOP("CoreTexts", "no record of this game, or another version"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the file is larger than any record"),
+    QT_TRANSLATE_NOOP("CoreTexts", "line %1: %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the line is not ended (the file is cut)"),
+    QT_TRANSLATE_NOOP("CoreTexts", "an empty item"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 expected"),
+    QT_TRANSLATE_NOOP("CoreTexts", "not %1 items"),
+    QT_TRANSLATE_NOOP("CoreTexts", "not a whole number from %1 to %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "not a number from %1 to %2"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a card twice in a hand"),
+    QT_TRANSLATE_NOOP("CoreTexts", "no warning of the trainer"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the record of another table"),
+    QT_TRANSLATE_NOOP("CoreTexts", "a draw cannot follow that warning"),
+    QT_TRANSLATE_NOOP("CoreTexts", "more wins than hands"),
+    QT_TRANSLATE_NOOP("CoreTexts", "too many spans"),
+    QT_TRANSLATE_NOOP("CoreTexts", "the chart's spans do not fit together"),
+    QT_TRANSLATE_NOOP("CoreTexts", "more mistakes than are kept"),
+    QT_TRANSLATE_NOOP("CoreTexts", "more holds waiting than are kept"),
+    QT_TRANSLATE_NOOP("CoreTexts", "\"draw\" or \"back\", as the warning allows"),
+    QT_TRANSLATE_NOOP("CoreTexts", "more after the end"),
+    // The shortcut items' failures: the path and the system's words follow on lines of their own.
+    QT_TRANSLATE_NOOP("CoreTexts", "The folder could not be made:"),
+    QT_TRANSLATE_NOOP("CoreTexts", "The shortcut could not be written:"),
+    QT_TRANSLATE_NOOP("CoreTexts", "The shortcut could not be marked executable:"),
 };
 // clang-format on
 }  // namespace
@@ -67,6 +110,23 @@ constexpr const char* kTexts[] = {
 QString coreText(std::string_view text) {
     const std::string source(text);
     return QCoreApplication::translate(kContext, source.c_str());
+}
+
+QString coreText(const Message& message) {
+    if (!message.english()) return QString::fromLocal8Bit(message);
+    const QString english = QCoreApplication::translate(kContext, message.english());
+    // The places filled in one pass: a value holding "%1" stays as it is.
+    QString text;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const int place = i + 1 < english.size() ? english[i + 1].digitValue() - 1 : -1;
+        if (english[i] == u'%' && place >= 0 && std::size_t(place) < message.values().size()) {
+            text += coreText(message.values()[place]);
+            ++i;
+        } else {
+            text += english[i];
+        }
+    }
+    return text;
 }
 
 std::span<const char* const> coreTexts() { return kTexts; }

@@ -7,7 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "cards/Message.h"
+
 // The core's text in the language spoken; a text the list lacks stays as it is.
 QString coreText(std::string_view text);
+// A message of the core in the language spoken, and the messages within it; numbers, paths,
+// words of a file and the system's words as they are.
+QString coreText(const Message& message);
 // Every core text the windows translate, as lupdate finds them.
 std::span<const char* const> coreTexts();

@@ -212,11 +212,11 @@ void Form4::SaveSlot() {
         }
     }
     // The old game stays in its slot until the new one is written whole.
-    const std::string reason = writeSlot(file, game_.storedGame());
+    const Message reason = writeSlot(file, game_.storedGame());
     if (!reason.empty()) {
         // GameChanged stays as it was: closing the program still offers to save.
         warn(tr("Slot %1 could not be saved in %2").arg(Text1->text(), shownPath(SavePath_)),
-             QString::fromLocal8Bit(reason));
+             coreText(reason));
         return;
     }
     game_.markUnchanged();

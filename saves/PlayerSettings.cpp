@@ -47,27 +47,27 @@ void PlayerSettings::read(std::string path) {
     language_ = knownLanguage(text.value(kSection, kLanguage, ""));
 }
 
-std::string PlayerSettings::setWarnBeforeCostlyDraw(bool on) {
+Message PlayerSettings::setWarnBeforeCostlyDraw(bool on) {
     warn_ = on;
     return store(kWarn, on ? kOn : kOff);
 }
 
-std::string PlayerSettings::setSound(bool on) {
+Message PlayerSettings::setSound(bool on) {
     sound_ = on;
     return store(kSound, on ? kOn : kOff);
 }
 
-std::string PlayerSettings::setGame(const Game& game) {
+Message PlayerSettings::setGame(const Game& game) {
     game_ = &game;
     return store(kGame, game.key);
 }
 
-std::string PlayerSettings::setLanguage(std::string_view code) {
+Message PlayerSettings::setLanguage(std::string_view code) {
     language_ = knownLanguage(code);
     return store(kLanguage, language_);
 }
 
-std::string PlayerSettings::store(std::string_view key, std::string_view value) {
+Message PlayerSettings::store(std::string_view key, std::string_view value) {
     if (path_.empty()) return {};
     std::error_code ignored;  // a folder that cannot be made fails the write, which says why
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);

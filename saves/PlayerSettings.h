@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cards/Message.h"
+
 struct Game;
 
 // The choices that outlast a run, kept in the player's settings file
@@ -29,16 +31,16 @@ public:
     const std::string& language() const { return language_; }
     // Each takes the choice and writes it; the reason the file could not be written, or the
     // empty text. The choice holds for this run either way.
-    std::string setWarnBeforeCostlyDraw(bool on);
-    std::string setSound(bool on);
-    std::string setGame(const Game& game);
+    Message setWarnBeforeCostlyDraw(bool on);
+    Message setSound(bool on);
+    Message setGame(const Game& game);
     // An empty or unknown code is the desktop's language.
-    std::string setLanguage(std::string_view code);
+    Message setLanguage(std::string_view code);
 
     const std::string& path() const { return path_; }
 
 private:
-    std::string store(std::string_view key, std::string_view value);
+    Message store(std::string_view key, std::string_view value);
 
     std::string path_;
     bool warn_ = false;

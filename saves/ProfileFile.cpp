@@ -87,7 +87,7 @@ FileRead readSmallFile(const std::string& path, std::size_t limit) {
     struct stat info {};
     if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = FileRead::Status::Unreadable;
-        result.reason = "it is not a regular file";
+        result.reason = Message("it is not a regular file");
         ::close(file);
         return result;
     }
@@ -118,11 +118,11 @@ FileRead readSmallFile(const std::string& path, std::size_t limit) {
     return result;
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes) {
+Message replaceFile(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
         (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return "the file is read-only";
+        return Message("the file is read-only");
     }
     removeLeftovers(path);
     const std::string temporary = temporaryName(path);
@@ -170,8 +170,8 @@ bool WriteIni(const std::string& file, std::string_view section, std::string_vie
     return storeKey(file, section, key, value).empty();
 }
 
-std::string storeKey(const std::string& file, std::string_view section, std::string_view key,
-                     std::string_view value, std::string_view lineEnd) {
+Message storeKey(const std::string& file, std::string_view section, std::string_view key,
+                 std::string_view value, std::string_view lineEnd) {
     FileRead read = readSmallFile(file);
     // Never rewrite a file whose lines could not all be kept.
     switch (read.status) {
@@ -179,13 +179,13 @@ std::string storeKey(const std::string& file, std::string_view section, std::str
         case FileRead::Status::Missing:
             break;
         case FileRead::Status::TooLarge:
-            return "the file is far larger than it should be";
+            return Message("the file is far larger than it should be");
         case FileRead::Status::Unreadable:
             return read.reason;
     }
     ProfileText text(std::move(read.bytes), lineEnd);
     text.set(section, key, value);
     // A file past the limit is read as no file at all: writing one would lose every key in it.
-    if (text.bytes().size() > kProfileFileLimit) return "the file would grow too large";
+    if (text.bytes().size() > kProfileFileLimit) return Message("the file would grow too large");
     return replaceFile(file, text.bytes());
 }

@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "cards/Message.h"
+
 // No profile file of this program comes near this size; a larger file is no profile of ours.
 inline constexpr std::size_t kProfileFileLimit = 8192;
 
 struct FileRead {
     enum class Status { Read, Missing, TooLarge, Unreadable };
     Status status = Status::Missing;
-    std::string bytes;   // the whole file when Read
-    std::string reason;  // why not, when Unreadable
+    std::string bytes;  // the whole file when Read
+    Message reason;     // why not, when Unreadable
 };
 // Reads the whole file when it is no larger than the limit.
 FileRead readSmallFile(const std::string& path, std::size_t limit = kProfileFileLimit);
@@ -23,7 +25,7 @@ FileRead readSmallFile(const std::string& path, std::size_t limit = kProfileFile
 // so path holds either its old bytes or all the new ones, even with other processes writing
 // it at the same time. A file whose write permissions are all off is read-only and is not
 // replaced. Gives the reason of a failure, or the empty text.
-std::string replaceFile(const std::string& path, std::string_view bytes);
+Message replaceFile(const std::string& path, std::string_view bytes);
 
 // The value of a key (see ProfileText), or fallback when the file, the section or the key is
 // missing, or the file cannot be read or is larger than the limit.
@@ -34,5 +36,5 @@ std::string ReadIni(const std::string& file, std::string_view section, std::stri
 bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
               std::string_view value);
 // WriteIni, giving the reason of a failure or the empty text; lines it adds end in lineEnd.
-std::string storeKey(const std::string& file, std::string_view section, std::string_view key,
-                     std::string_view value, std::string_view lineEnd = "\r\n");
+Message storeKey(const std::string& file, std::string_view section, std::string_view key,
+                 std::string_view value, std::string_view lineEnd = "\r\n");

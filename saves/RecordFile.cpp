@@ -67,7 +67,7 @@ public:
     Reader(std::string_view bytes, int firstLine, int deckSize)
         : rest_(bytes), deckSize_(deckSize), lineNumber_(firstLine) {}
 
-    const std::string& problem() const { return problem_; }
+    const Message& problem() const { return problem_; }
     bool failed() const { return !problem_.empty(); }
 
     // The word the next line starts with, without taking it.
@@ -80,7 +80,8 @@ public:
         if (failed()) return false;
         ++lineNumber_;
         const std::size_t end = rest_.find('\n');
-        if (end == std::string_view::npos) return fail("the line is not ended (the file is cut)");
+        if (end == std::string_view::npos)
+            return fail(Message("the line is not ended (the file is cut)"));
         std::string_view text = rest_.substr(0, end);
         rest_.remove_prefix(end + 1);
         items_.clear();
@@ -88,12 +89,14 @@ public:
         while (true) {
             const std::size_t blank = text.find(' ');
             items_.push_back(text.substr(0, blank));
-            if (items_.back().empty()) return fail("an empty item");
+            if (items_.back().empty()) return fail(Message("an empty item"));
             if (blank == std::string_view::npos) break;
             text.remove_prefix(blank + 1);
         }
-        if (items_[0] != word) return fail("\"" + std::string(word) + "\" expected");
-        if (items_.size() != count + 1) return fail("not " + std::to_string(count) + " items");
+        if (items_[0] != word)
+            return fail(Message("%1 expected", {"\"" + std::string(word) + "\""}));
+        if (items_.size() != count + 1)
+            return fail(Message("not %1 items", {std::to_string(count)}));
         next_ = 1;
         return true;
     }
@@ -107,8 +110,8 @@ public:
         if (failed()) return least;
         if (error != std::errc() || end != text.data() + text.size() || value < least ||
             value > most) {
-            fail("not a whole number from " + std::to_string(least) + " to " +
-                 std::to_string(most));
+            fail(Message("not a whole number from %1 to %2",
+                         {std::to_string(least), std::to_string(most)}));
             return least;
         }
         return value;
@@ -122,8 +125,8 @@ public:
         if (failed()) return least;
         if (error != std::errc() || end != text.data() + text.size() || !(value >= least) ||
             !(value <= kLargestAmount)) {
-            fail("not a number from " + shortestText(least) + " to " +
-                 std::string(kLargestAmountText));
+            fail(Message("not a number from %1 to %2",
+                         {shortestText(least), std::string(kLargestAmountText)}));
             return least;
         }
         return value;
@@ -134,7 +137,7 @@ public:
         for (int i = 0; i < 5; ++i) {
             hand[i] = CardCode(whole(1, deckSize_));
             for (int j = 0; j < i; ++j) {
-                if (hand[j] == hand[i] && !failed()) fail("a card twice in a hand");
+                if (hand[j] == hand[i] && !failed()) fail(Message("a card twice in a hand"));
             }
         }
         return hand;
@@ -145,12 +148,14 @@ public:
         for (std::size_t i = 0; i < kWarningNames.size(); ++i) {
             if (text == kWarningNames[i]) return DrawWarning(i);
         }
-        if (!failed()) fail("no warning of the trainer");
+        if (!failed()) fail(Message("no warning of the trainer"));
         return DrawWarning::None;
     }
 
-    bool fail(const std::string& what) {
-        if (problem_.empty()) problem_ = "line " + std::to_string(lineNumber_) + ": " + what;
+    bool fail(Message what) {
+        if (problem_.empty()) {
+            problem_ = Message("line %1: %2", {std::to_string(lineNumber_), std::move(what)});
+        }
         return false;
     }
 
@@ -160,10 +165,10 @@ private:
     std::vector<std::string_view> items_;
     std::size_t next_ = 0;
     int lineNumber_;  // of the line last taken
-    std::string problem_;
+    Message problem_;
 };
 
-RecordRead refused(std::string problem) {
+RecordRead refused(Message problem) {
     RecordRead read;
     read.status = RecordRead::Status::Refused;
     read.problem = std::move(problem);
@@ -209,7 +214,8 @@ RecordRead parseRecordFile(std::string_view bytes) {
 
 RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
     const std::string header = headerOf(game);
-    if (!bytes.starts_with(header)) return refused("no record of this game, or another version");
+    if (!bytes.starts_with(header))
+        return refused(Message("no record of this game, or another version"));
     bytes.remove_prefix(header.size());
     const int rows = game.rowCount();
     Reader in(bytes, int(std::count(header.begin(), header.end(), '\n')), game.deckSize);
@@ -217,7 +223,8 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
 
     if (in.line("table", rows)) {
         for (int m : game.fullPay()) {
-            if (in.whole(0, 1000000) != m && !in.failed()) in.fail("the record of another table");
+            if (in.whole(0, 1000000) != m && !in.failed())
+                in.fail(Message("the record of another table"));
         }
     }
     if (in.line("hands", 1)) c.handsPlayed = in.count();
@@ -225,7 +232,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
         c.bet = in.number();
         c.nextDraw = in.warning();
         if (c.nextDraw != DrawWarning::None && c.nextDraw != DrawWarning::DrewAnyway) {
-            in.fail("a draw cannot follow that warning");
+            in.fail(Message("a draw cannot follow that warning"));
         }
     }
     if (in.line("coins", 3)) {
@@ -236,7 +243,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
     if (in.line("wins", rows)) {
         std::int64_t total = 0;
         for (int r = 0; r < rows; ++r) total += c.wins[r] = in.count();
-        if (total > c.handsPlayed) in.fail("more wins than hands");
+        if (total > c.handsPlayed) in.fail(Message("more wins than hands"));
     }
     if (in.line("weighed", 3)) {
         c.expectedAsHeld = in.number();
@@ -249,7 +256,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
         const std::int64_t width = in.whole(1, kLargestCount);
         const double first = in.number(kAnyBalance), latest = in.number(kAnyBalance);
         const std::int64_t spanCount = count == 0 ? 0 : (count - 1) / width + 1;
-        if (spanCount > std::int64_t(BalanceTrail::kMostSpans)) in.fail("too many spans");
+        if (spanCount > std::int64_t(BalanceTrail::kMostSpans)) in.fail(Message("too many spans"));
         std::vector<BalanceTrail::Span> spans;
         for (std::int64_t i = 0; i < spanCount && in.line("span", 4); ++i) {
             BalanceTrail::Span& s = spans.emplace_back();
@@ -263,14 +270,14 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
             if (trail) {
                 c.balances = std::move(*trail);
             } else {
-                in.fail("the chart's spans do not fit together");
+                in.fail(Message("the chart's spans do not fit together"));
             }
         }
     }
 
     while (!in.failed() && in.nextWord() == "mistake") {
         if (c.mistakes.size() == PlayRecord::kMistakesKept) {
-            in.fail("more mistakes than are kept");
+            in.fail(Message("more mistakes than are kept"));
         } else if (in.line("mistake", 9)) {
             HoldMistake& m = c.mistakes.emplace_back();
             m.dealt = in.hand();
@@ -282,7 +289,7 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
     }
     while (!in.failed() && in.nextWord() == "unweighed") {
         if (c.unweighed.size() == PlayRecord::kUnweighedKept) {
-            in.fail("more holds waiting than are kept");
+            in.fail(Message("more holds waiting than are kept"));
         } else if (in.line("unweighed", 9)) {
             UnweighedHold& u = c.unweighed.emplace_back();
             u.dealt = in.hand();
@@ -295,12 +302,12 @@ RecordRead parseRecordFile(std::string_view bytes, const Game& game) {
             const bool drawWarning =
                 u.warning == DrawWarning::None || u.warning == DrawWarning::DrewAnyway;
             if (!in.failed() && ((kind != "draw" && kind != "back") || u.drawn != drawWarning)) {
-                in.fail("\"draw\" or \"back\", as the warning allows");
+                in.fail(Message("\"draw\" or \"back\", as the warning allows"));
             }
         }
     }
     in.line("end", 0);
-    if (!in.failed() && !in.atEnd()) in.fail("more after the end");
+    if (!in.failed() && !in.atEnd()) in.fail(Message("more after the end"));
     if (in.failed()) return refused(in.problem());
 
     RecordRead read;
@@ -319,13 +326,13 @@ RecordRead readRecordFile(const std::string& path, const Game& game) {
         case FileRead::Status::Missing:
             return {};
         case FileRead::Status::TooLarge:
-            return refused("the file is larger than any record");
+            return refused(Message("the file is larger than any record"));
         case FileRead::Status::Unreadable:
             break;
     }
     return refused(file.reason);
 }
 
-std::string writeRecordFile(const std::string& path, const PlayRecord& record) {
+Message writeRecordFile(const std::string& path, const PlayRecord& record) {
     return replaceFile(path, recordFileText(record));
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/Message.h"
 #include "cards/PlayRecord.h"
 
 // Far above what a record can reach (about 100 KB with every list full).
@@ -38,7 +39,7 @@ struct RecordRead {
     enum class Status { Read, Missing, Refused };
     Status status = Status::Missing;
     std::optional<PlayRecord> record;  // when Read
-    std::string problem;               // when Refused
+    Message problem;                   // when Refused
 };
 // A record of this game from the bytes of a file; any other game's or table's is refused.
 RecordRead parseRecordFile(std::string_view bytes, const Game& game);
@@ -47,4 +48,4 @@ RecordRead readRecordFile(const std::string& path, const Game& game);
 RecordRead readRecordFile(const std::string& path);
 
 // Replaces the file whole (see replaceFile). Gives the reason of a failure, or the empty text.
-std::string writeRecordFile(const std::string& path, const PlayRecord& record);
+Message writeRecordFile(const std::string& path, const PlayRecord& record);

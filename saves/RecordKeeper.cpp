@@ -108,19 +108,23 @@ void RecordKeeper::reset() {
     if (writeProblem_.empty()) unwritten_.clear();
 }
 
-std::string RecordKeeper::takeNotice() { return std::exchange(notice_, {}); }
+Message RecordKeeper::takeNotice() { return std::exchange(notice_, {}); }
 
-bool RecordKeeper::setAside(const std::string& problem) {
+bool RecordKeeper::setAside(const Message& problem) {
     const std::string aside = asideName(path_);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        notice_ = "The record of your play in " + path_ + " could not be read (" + problem +
-                  "). It was moved to " + aside + ", and a fresh record started.";
+        notice_ = Message(
+            "The record of your play in %1 could not be read (%2). It was moved to %3, and a "
+            "fresh record started.",
+            {path_, problem, aside});
         return true;
     }
     writable_ = false;
     unwritten_.clear();
-    notice_ = "The record of your play in " + path_ + " could not be read (" + problem +
-              ") nor moved aside. It is left as it is, and this run's play is not kept.";
+    notice_ = Message(
+        "The record of your play in %1 could not be read (%2) nor moved aside. It is left as it "
+        "is, and this run's play is not kept.",
+        {path_, problem});
     return false;
 }
 
@@ -147,8 +151,9 @@ void RecordKeeper::write() {
     }
     if (!writeFailureTold_) {
         writeFailureTold_ = true;
-        notice_ = "The record of your play could not be written to " + path_ + " (" +
-                  writeProblem_ +
-                  "). Play goes on; the hands are written with the next hand that can be.";
+        notice_ = Message(
+            "The record of your play could not be written to %1 (%2). Play goes on; the hands "
+            "are written with the next hand that can be.",
+            {path_, writeProblem_});
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Message.h"
 #include "cards/PlayRecord.h"
 
 // The player's record of one game in this run and in every run, the latter kept in a file across
@@ -47,9 +48,9 @@ public:
     // What the player is to be told about the file, once each: where a damaged one was put,
     // the first write of this run that failed. Empty when there is nothing to tell, or it was
     // told.
-    std::string takeNotice();
+    Message takeNotice();
     // Why the last write failed, or the empty text.
-    const std::string& writeProblem() const { return writeProblem_; }
+    const Message& writeProblem() const { return writeProblem_; }
 
     // Steps kept for the next write after writes failed; past this the oldest are given up.
     static constexpr std::size_t kMostUnwritten = 10000;
@@ -69,15 +70,15 @@ private:
     // The file's record as it stands, under the folder's lock: fresh when there is none, or
     // when a damaged one was set aside.
     PlayRecord current();
-    bool setAside(const std::string& problem);
+    bool setAside(const Message& problem);
     void write();
 
     std::string path_;
     const Game& game_;
     PlayRecord run_, kept_;
     std::vector<Step> unwritten_;  // this run's steps not yet in the file
-    std::string notice_;
-    std::string writeProblem_;
+    Message notice_;
+    Message writeProblem_;
     bool writable_ = true;           // false when a damaged file stays where it was
     bool writeFailureTold_ = false;  // the first failed write of the run was told
 };

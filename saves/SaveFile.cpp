@@ -31,8 +31,8 @@ SlotRead readCommonKeys(const ProfileText& text, const Game& game = Games::table
     const std::string position = text.value(kSection, "CurrentCard", "1");
     const auto current = wholeNumber(position, 1, game.deckSize + 1);
     if (!current) {
-        read.problem = "CurrentCard " + quoted(position) + " is not a deck position from 1 to " +
-                       std::to_string(game.deckSize + 1);
+        read.problem = Message("CurrentCard %1 is not a deck position from 1 to %2",
+                               {quoted(position), std::to_string(game.deckSize + 1)});
     } else {
         read.game.currentCard = *current;
     }
@@ -79,7 +79,8 @@ SlotRead LoadSlotV11(const ProfileText& text) {
     const std::string cards = text.value(kSection, "Cards", "0");
     if (cards == "0") return checked(read);  // no deck: the game is shuffled
     if (cards.size() < kCardCount) {
-        read.problem = "the deck holds " + std::to_string(cards.size()) + " cards, not 52";
+        read.problem = Message("the deck holds %1 cards, not %2",
+                               {std::to_string(cards.size()), std::to_string(kCardCount)});
         return read;
     }
     auto& deck = read.game.deck.emplace(kCardCount);
@@ -95,8 +96,9 @@ SlotRead LoadSlotV2(const ProfileText& text) {
     const std::string key = text.value(kSection, "Game", "");
     const Game* game = Games::find(key);
     if (!game) {
-        read.problem = key.empty() ? "the file names no game"
-                                   : "the game " + quoted(key) + " is not one this program knows";
+        read.problem = key.empty()
+                           ? Message("the file names no game")
+                           : Message("the game %1 is not one this program knows", {quoted(key)});
         return read;
     }
     read = readCommonKeys(text, *game);
@@ -105,8 +107,8 @@ SlotRead LoadSlotV2(const ProfileText& text) {
     if (cards == "0") return checked(read);  // no deck: the game is shuffled
     // The whole deck, and nothing past it.
     if (int(cards.size()) != game->deckSize) {
-        read.problem = "the deck holds " + std::to_string(cards.size()) + " cards, not " +
-                       std::to_string(game->deckSize);
+        read.problem = Message("the deck holds %1 cards, not %2",
+                               {std::to_string(cards.size()), std::to_string(game->deckSize)});
         return read;
     }
     auto& deck = read.game.deck.emplace(game->deckSize);
@@ -126,7 +128,7 @@ SlotRead LoadSlotV1(const ProfileText& text) {
         const std::string value = text.value(kSection, key, "0");
         const auto code = wholeNumber(value, 1, kCardCount);
         if (!code) {
-            read.problem = key + " " + quoted(value) + " is not a card from 1 to 52";
+            read.problem = Message("%1 %2 is not a card from 1 to 52", {key, quoted(value)});
             return read;
         }
         deck[p - 1] = *code;
@@ -139,10 +141,10 @@ SlotRead readSlot(const std::string& path) {
     FileRead file = readSmallFile(path);
     switch (file.status) {
         case FileRead::Status::Missing:
-            read.problem = "the file is gone";
+            read.problem = Message("the file is gone");
             return read;
         case FileRead::Status::TooLarge:
-            read.problem = "the file is far larger than a saved game";
+            read.problem = Message("the file is far larger than a saved game");
             return read;
         case FileRead::Status::Unreadable:
             read.problem = file.reason;
@@ -152,18 +154,19 @@ SlotRead readSlot(const std::string& path) {
     }
     const ProfileText text(std::move(file.bytes));
     if (text.bytes().find('\0') != std::string::npos || !text.hasSection(kSection)) {
-        read.problem = "the file is not a saved game";
+        read.problem = Message("the file is not a saved game");
         return read;
     }
     const std::string version = text.value(kSection, "Version", "1.1");
     if (version == "1.1") return LoadSlotV11(text);
     if (version == "1") return LoadSlotV1(text);
     if (version == "2") return LoadSlotV2(text);
-    read.problem = "the file is of version " + quoted(version) + ", which this program cannot read";
+    read.problem =
+        Message("the file is of version %1, which this program cannot read", {quoted(version)});
     return read;
 }
 
-std::string writeSlot(const std::string& path, const StoredGame& game) {
+Message writeSlot(const std::string& path, const StoredGame& game) {
     return replaceFile(path, saveFileText(game));
 }
 

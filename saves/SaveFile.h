@@ -32,8 +32,8 @@ std::string saveFileText(const StoredGame& game);
 
 // A game read from a file, or why it cannot be loaded.
 struct SlotRead {
-    StoredGame game;      // only when sound
-    std::string problem;  // empty when sound
+    StoredGame game;  // only when sound
+    Message problem;  // empty when sound
     bool sound() const { return problem.empty(); }
 };
 SlotRead LoadSlotV11(const ProfileText& text);
@@ -53,4 +53,4 @@ SlotPreview previewSlot(const std::string& path);
 
 // Writes the game so that the file holds either its old bytes or the whole new game. Gives
 // the reason of a failure, or the empty text.
-std::string writeSlot(const std::string& path, const StoredGame& game);
+Message writeSlot(const std::string& path, const StoredGame& game);

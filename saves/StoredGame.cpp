@@ -26,10 +26,10 @@ std::string quoted(std::string_view value) {
 
 const Game& StoredGame::rules() const { return Games::get(game); }
 
-std::string StoredGame::problem() const {
+Message StoredGame::problem() const {
     if (!wholeCoins(balance)) {
-        return "the balance " + quoted(balance) + " is not a whole number of coins from 0 to " +
-               std::string(kLargestBalance);
+        return Message("the balance %1 is not a whole number of coins from 0 to %2",
+                       {quoted(balance), std::string(kLargestBalance)});
     }
     // A bet that is no number at all becomes 1 at the table; one that is a number must be a
     // whole one, as every bet played is. It is judged as a save would read it back, a CR or LF
@@ -38,26 +38,28 @@ std::string StoredGame::problem() const {
     std::replace_if(
         betAsSaved.begin(), betAsSaved.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     if (parseNumber(betAsSaved) && !wholeNumber(betAsSaved)) {
-        return "the bet " + quoted(bet) + " is not a whole number of coins";
+        return Message("the bet %1 is not a whole number of coins", {quoted(bet)});
     }
     const int size = rules().deckSize;
     if (currentCard < 1 || currentCard > size + 1) {
-        return "the deck position " + std::to_string(currentCard) + " is outside 1 to " +
-               std::to_string(size + 1);
+        return Message("the deck position %1 is outside 1 to %2",
+                       {std::to_string(currentCard), std::to_string(size + 1)});
     }
     if (!deck) return {};
     if (int(deck->size()) != size) {
-        return "the deck holds " + std::to_string(deck->size()) + " cards, not " +
-               std::to_string(size);
+        return Message("the deck holds %1 cards, not %2",
+                       {std::to_string(deck->size()), std::to_string(size)});
     }
     std::vector<bool> seen(size + 1);
     for (int p = 1; p <= size; ++p) {
         const int code = (*deck)[p - 1];
         if (code < 1 || code > size) {
-            return "the card at deck position " + std::to_string(p) + " is " +
-                   std::to_string(code) + ", not a card";
+            return Message("the card at deck position %1 is %2, not a card",
+                           {std::to_string(p), std::to_string(code)});
         }
-        if (seen[code]) return "the card " + std::to_string(code) + " is in the deck twice";
+        if (seen[code]) {
+            return Message("the card %1 is in the deck twice", {std::to_string(code)});
+        }
         seen[code] = true;
     }
     return {};

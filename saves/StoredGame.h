@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/Game.h"
+#include "cards/Message.h"
 
 // A game as it is kept between runs: which game it is, the balance and the bet as their texts,
 // the deck order and the position of the next card. The hand on the table, the holds and the
@@ -33,5 +34,5 @@ struct StoredGame {
     // What makes it unfit for the table, or the empty text: a balance that is not a whole
     // number from 0 to 2^53, a bet that is a number but not a whole one, a position outside
     // 1..the deck's size + 1, a deck that is not each code of the game's deck once.
-    std::string problem() const;
+    Message problem() const;
 };

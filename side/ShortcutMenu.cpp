@@ -13,6 +13,7 @@
 
 #include "Version.h"
 #include "art/ProductName.h"
+#include "cards/CoreTexts.h"
 #include "cards/LanguageChoice.h"
 #include "cards/PlayerFolders.h"
 
@@ -118,8 +119,8 @@ void makeShortcut(int index, const std::array<QAction*, 2>& items, QWidget* pare
     // Whatever failed, a launcher that was written greys out its command.
     refreshShortcutItems(items);
     if (error) {
-        QMessageBox box(QMessageBox::Warning, productName(), QString::fromStdString(*error),
-                        QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Warning, productName(), coreText(*error), QMessageBox::Ok,
+                        parent);
         box.exec();
     }
 }

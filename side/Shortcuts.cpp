@@ -21,34 +21,28 @@ std::string joinDir(std::string_view dir, std::string_view name) {
     return path;
 }
 
-std::string couldNot(std::string_view what, const fs::path& path, std::string_view why) {
-    std::string text(what);
-    text += "\n";
-    text += path.string();
-    if (!why.empty()) {
-        text += "\n";
-        text += why;
-    }
-    return text;
+// What failed, the path on a line of its own, and the system's reason on the next.
+Message couldNot(Message what, const fs::path& path, const std::string& why) {
+    if (why.empty()) return Message("%1\n%2", {std::move(what), path.string()});
+    return Message("%1\n%2\n%3", {std::move(what), path.string(), why});
 }
 
-std::optional<std::string> makeFolders(const fs::path& folder) {
+std::optional<Message> makeFolders(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return std::nullopt;
     fs::create_directories(folder, error);
-    if (error) return couldNot("The folder could not be made:", folder, error.message());
+    if (error) return couldNot(Message("The folder could not be made:"), folder, error.message());
     return std::nullopt;
 }
 
-std::optional<std::string> write(const fs::path& path, const std::string& contents,
-                                 bool executable) {
+std::optional<Message> write(const fs::path& path, const std::string& contents, bool executable) {
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
     out.close();
     if (!out) {
         const int cause = errno;
-        return couldNot("The shortcut could not be written:", path,
+        return couldNot(Message("The shortcut could not be written:"), path,
                         cause != 0 ? std::strerror(cause) : "");
     }
     if (executable) {
@@ -57,7 +51,8 @@ std::optional<std::string> write(const fs::path& path, const std::string& conten
                         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add, error);
         if (error) {
-            return couldNot("The shortcut could not be marked executable:", path, error.message());
+            return couldNot(Message("The shortcut could not be marked executable:"), path,
+                            error.message());
         }
     }
     return std::nullopt;
@@ -243,7 +238,7 @@ void refreshMenu(const Folders& folders, std::string_view productName, MenuItems
     if (present(startMenuShortcut(folders, productName))) items[kStartMenu] = false;
 }
 
-std::optional<std::string> make(int index, const Folders& folders, const Program& program) {
+std::optional<Message> make(int index, const Folders& folders, const Program& program) {
     const std::string& name = program.productName;
     if (index == kDesktop) {
         if (auto error = makeFolders(folders.desktop)) return error;
@@ -257,7 +252,8 @@ std::optional<std::string> make(int index, const Folders& folders, const Program
         std::error_code error;
         if (!fs::exists(fs::symlink_status(folder, error))) {
             fs::create_directory(folder, error);
-            if (error) return couldNot("The folder could not be made:", folder, error.message());
+            if (error)
+                return couldNot(Message("The folder could not be made:"), folder, error.message());
         }
         if (auto failed = write(startMenuShortcut(folders, name), programEntry(program), true)) {
             return failed;

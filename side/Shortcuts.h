@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/Message.h"
+
 namespace shortcuts {
 
 // The launchers' own words, in English; the translations come with the program.
@@ -88,6 +90,6 @@ void refreshMenu(const Folders& folders, std::string_view productName, MenuItems
 // Writes the shortcut of command `index` (any other index writes nothing). Returns what went
 // wrong, for the player, or nothing when every file was written. The program's shortcuts are
 // marked executable, as desktops ask of a launcher; the web shortcut is written anew each time.
-std::optional<std::string> make(int index, const Folders& folders, const Program& program);
+std::optional<Message> make(int index, const Folders& folders, const Program& program);
 
 }  // namespace shortcuts

@@ -16,6 +16,7 @@
 #include "art/ToolWindow.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
+#include "cards/CoreTexts.h"
 #include "cards/GameTitle.h"
 #include "saves/RecordKeeper.h"
 #include "side/PayTablePage.h"
@@ -115,7 +116,7 @@ QString StatisticsWindow::keptReportText() const { return kept_->reportText(); }
 void StatisticsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A damaged record file set aside at start is told once, over this window.
-    const QString notice = QString::fromStdString(records_.takeNotice());
+    const QString notice = coreText(records_.takeNotice());
     if (!notice.isEmpty()) {
         QTimer::singleShot(
             0, this, [this, notice] { QMessageBox::warning(this, tr("Statistics"), notice); });
@@ -151,8 +152,9 @@ void StatisticsWindow::fill() {
         note = tr("Kept in %1 across runs.").arg(QString::fromStdString(records_.path()));
     }
     if (!records_.writeProblem().empty()) {
-        note += " " + tr("The record could not be written there: %1.")
-                          .arg(QString::fromStdString(records_.writeProblem()));
+        note +=
+            " " +
+            tr("The record could not be written there: %1.").arg(coreText(records_.writeProblem()));
     }
     kept_->showRecord(records_.allRuns(), table, tr("All runs"), note.trimmed());
 }

@@ -448,15 +448,15 @@ void Form1::startPause() {
 }
 
 void Form1::tellRecordNotice() {
-    const std::string notice = records_.of(play_.game()).takeNotice();
-    if (!notice.empty()) tellLater(QString::fromLocal8Bit(notice));
+    const Message notice = records_.of(play_.game()).takeNotice();
+    if (!notice.empty()) tellLater(coreText(notice));
 }
 
-void Form1::settingsWritten(const std::string& problem) {
+void Form1::settingsWritten(const Message& problem) {
     if (problem.empty() || std::exchange(settingsProblemTold_, true)) return;
     tellLater(tr("Your choices could not be saved in %1 (%2). They hold until the game ends.")
                   .arg(QFile::decodeName(QByteArray::fromStdString(services_.settings.path())),
-                       QString::fromLocal8Bit(problem)));
+                       coreText(problem)));
 }
 
 void Form1::tellLater(const QString& text) {

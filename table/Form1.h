@@ -106,7 +106,7 @@ private:
     void tellHolds();
     void Timer1_Timer();
     // A settings file that could not be written is told once a run.
-    void settingsWritten(const std::string& problem);
+    void settingsWritten(const Message& problem);
     void tellLater(const QString& text);
 
     // TableView

@@ -23,10 +23,15 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
 #include "TableFixture.h"
+#include "TempFolder.h"
+#include "WrittenCards.h"
 #include "art/BevelButton.h"
 #include "art/LineControl.h"
 #include "art/Translations.h"
@@ -38,11 +43,13 @@
 #include "cards/TableReturn.h"
 #include "saves/Form4.h"
 #include "saves/GameRecords.h"
+#include "saves/RecordFile.h"
 #include "saves/SaveFile.h"
 #include "side/About.h"
 #include "side/Form3.h"
 #include "side/HintWindow.h"
 #include "side/ShortcutMenu.h"
+#include "side/Shortcuts.h"
 #include "side/StatisticsWindow.h"
 #include "table/CostlyDrawBox.h"
 #include "table/Form2.h"
@@ -358,6 +365,30 @@ TEST_F(LanguagesTest, EveryCoreTextTheWindowsShowIsListedAndTranslated) {
         shown.push_back(gameRules(game));
     }
     shown.push_back(doubleUpRule());
+    // Each message the core's sources make, by its English literal (a layout of places alone,
+    // "%1\n%2", has no words to translate).
+    std::vector<std::string> messages;
+    const QRegularExpression literal(R"re(\bMessage\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    const QRegularExpression letter("[A-Za-z]");
+    for (const char* folder : {"cards", "saves", "side", "table"}) {
+        const QDir sources(QStringLiteral(ORVAT_TRANSLATIONS_DIR "/../%1").arg(folder));
+        for (const QString& name : sources.entryList({"*.cpp"})) {
+            QFile file(sources.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& m : literal.globalMatch(code)) {
+                QString english;
+                for (const QRegularExpressionMatch& part :
+                     QRegularExpression(R"re("((?:[^"\\]|\\.)*)")re").globalMatch(m.captured(1))) {
+                    english += part.captured(1);
+                }
+                english.replace("\\n", "\n").replace("\\\"", "\"");
+                if (english.contains(letter)) messages.push_back(english.toStdString());
+            }
+        }
+    }
+    EXPECT_GT(messages.size(), 30u) << "the sources' messages are found";
+    shown.insert(shown.end(), messages.begin(), messages.end());
     const std::span<const char* const> listed = coreTexts();
     for (std::string_view text : shown) {
         EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [text](const char* entry) {
@@ -371,6 +402,103 @@ TEST_F(LanguagesTest, EveryCoreTextTheWindowsShowIsListedAndTranslated) {
             EXPECT_FALSE(translator.translate("CoreTexts", text).isEmpty())
                 << lang.toStdString() << ": " << text;
         }
+    }
+}
+
+// The core's messages as the game meets them: their English as it always was, and in a language
+// their words translated, the messages within them too, the paths, numbers, words of a file and
+// the system's words as they are.
+TEST_F(LanguagesTest, TheCoresMessagesAreSaidInTheLanguageSpokenWithTheirValues) {
+    TempFolder folder;
+    const std::string dir = folder.path();
+    writeBytes(dir + "/plain", "");  // a file where a folder is needed
+    const std::string notAFolder = std::strerror(ENOTDIR);
+    auto readOnly = [](const std::string& path, const std::string& bytes) {
+        writeBytes(path, bytes);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        return path;
+    };
+    auto played = [](RecordKeeper& records) {
+        const Hand dealt = hand("Jh Jd 2h 3d 4c");
+        records.handDealt(1, 2000);
+        records.handDrawn(dealt, 0, dealt, 1, 1, 2000);
+        return records.takeNotice();
+    };
+    struct Case {
+        const char* what;
+        std::function<Message()> make;
+        std::string english;
+        QString language;
+        std::string translated;
+    };
+    const std::vector<Case> cases{
+        {"a slot's deck position",
+         [&] {
+             writeBytes(dir + "/Save1.psv", "[Poker]\r\nCurrentCard=77\r\n");
+             return readSlot(dir + "/Save1.psv").problem;
+         },
+         R"(CurrentCard "77" is not a deck position from 1 to 53)", "de",
+         R"(CurrentCard "77" ist keine Position im Stapel von 1 bis 53)"},
+        {"a slot's game",
+         [&] {
+             writeBytes(dir + "/Save2.psv", "[Poker]\r\nVersion=2\r\nGame=mars\r\n");
+             return readSlot(dir + "/Save2.psv").problem;
+         },
+         R"(the game "mars" is not one this program knows)", "fr",
+         R"(ce programme ne connaît pas le jeu "mars")"},
+        {"a slot that cannot be saved",
+         [&] { return writeSlot(readOnly(dir + "/Save3.psv", ""), StoredGame{}); },
+         "the file is read-only", "es", "el archivo es de solo lectura"},
+        {"the settings that cannot be saved", [&] { return PlayerSettings(dir).setSound(true); },
+         "it is not a regular file", "fr", "ce n'est pas un fichier ordinaire"},
+        {"a damaged record set aside",
+         [&] {
+             writeBytes(dir + "/record.txt", "orvat-poker record 1\nhands 1\n");
+             return RecordKeeper(dir + "/record.txt").takeNotice();
+         },
+         "The record of your play in " + dir +
+             R"(/record.txt could not be read (line 2: "table" )" + "expected). It was moved to " +
+             dir + "/record.bad-1, and a fresh record started.",
+         "ru",
+         "Не удалось прочитать историю вашей игры в " + dir + R"(/record.txt (строка 2: )" +
+             R"(ожидалось "table"). Она перемещена в )" + dir +
+             "/record.bad-1, и начата новая история."},
+        {"a damaged record that stays",
+         [&] { return RecordKeeper(dir + "/plain/record.txt").takeNotice(); },
+         "The record of your play in " + dir + "/plain/record.txt could not be read (" +
+             notAFolder +
+             ") nor moved aside. It is left as it is, and this run's play is not kept.",
+         "es",
+         "No se pudo leer el historial de tu juego en " + dir + "/plain/record.txt (" + notAFolder +
+             ") ni apartarlo. Se deja como está, y el juego de esta sesión no se guarda."},
+        {"a record that cannot be written",
+         [&] {
+             RecordKeeper records(readOnly(dir + "/kept.txt", recordFileText(PlayRecord())));
+             return played(records);
+         },
+         "The record of your play could not be written to " + dir +
+             "/kept.txt (the file is read-only). Play goes on; the hands are written with the "
+             "next hand that can be.",
+         "de",
+         "Die Bilanz deines Spiels konnte nicht nach " + dir +
+             "/kept.txt geschrieben werden (die Datei ist schreibgeschützt). Das Spiel geht "
+             "weiter; die Runden werden mit der nächsten Runde geschrieben, bei der es gelingt."},
+        {"a shortcut's folder",
+         [&] {
+             const shortcuts::Folders folders{dir + "/plain/Desktop", dir + "/plain/programs"};
+             return shortcuts::make(shortcuts::kDesktop, folders, {}).value_or(Message());
+         },
+         "The folder could not be made:\n" + dir + "/plain/Desktop\n" + notAFolder, "ru",
+         "Не удалось создать папку:\n" + dir + "/plain/Desktop\n" + notAFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Message message = c.make();
+        EXPECT_EQ(static_cast<const std::string&>(message), c.english);
+        translations::use(c.language);
+        EXPECT_EQ(coreText(message).toStdString(), c.translated);
+        translations::use({});
+        EXPECT_EQ(coreText(message).toStdString(), c.english);
     }
 }
 

@@ -390,6 +390,166 @@
         <source>the file names no game</source>
         <translation>die Datei nennt kein Spiel</translation>
     </message>
+    <message>
+        <source>the game %1 is not one this program knows</source>
+        <translation>dieses Programm kennt das Spiel %1 nicht</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this program cannot read</source>
+        <translation>die Datei hat die Version %1, die dieses Programm nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>CurrentCard %1 is not a deck position from 1 to %2</source>
+        <translation>CurrentCard %1 ist keine Position im Stapel von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a card from 1 to 52</source>
+        <translation>%1 %2 ist keine Karte von 1 bis 52</translation>
+    </message>
+    <message>
+        <source>the deck holds %1 cards, not %2</source>
+        <translation>der Stapel hat %1 Karten, nicht %2</translation>
+    </message>
+    <message>
+        <source>the balance %1 is not a whole number of coins from 0 to %2</source>
+        <translation>das Guthaben %1 ist keine ganze Zahl von Münzen von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>the bet %1 is not a whole number of coins</source>
+        <translation>der Einsatz %1 ist keine ganze Zahl von Münzen</translation>
+    </message>
+    <message>
+        <source>the deck position %1 is outside 1 to %2</source>
+        <translation>die Position %1 im Stapel liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>the card at deck position %1 is %2, not a card</source>
+        <translation>an Position %1 im Stapel steht %2, keine Karte</translation>
+    </message>
+    <message>
+        <source>the card %1 is in the deck twice</source>
+        <translation>die Karte %1 liegt zweimal im Stapel</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is far larger than it should be</source>
+        <translation>die Datei ist viel größer, als sie sein sollte</translation>
+    </message>
+    <message>
+        <source>the file would grow too large</source>
+        <translation>die Datei würde zu groß</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2). It was moved to %3, and a fresh record started.</source>
+        <translation>Die Bilanz deines Spiels in %1 konnte nicht gelesen werden (%2). Sie wurde nach %3 verschoben, und eine neue Bilanz wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2) nor moved aside. It is left as it is, and this run&apos;s play is not kept.</source>
+        <translation>Die Bilanz deines Spiels in %1 konnte weder gelesen (%2) noch beiseitegelegt werden. Sie bleibt, wie sie ist, und das Spiel dieser Sitzung wird nicht festgehalten.</translation>
+    </message>
+    <message>
+        <source>The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be.</source>
+        <translation>Die Bilanz deines Spiels konnte nicht nach %1 geschrieben werden (%2). Das Spiel geht weiter; die Runden werden mit der nächsten Runde geschrieben, bei der es gelingt.</translation>
+    </message>
+    <message>
+        <source>no record of this game, or another version</source>
+        <translation>keine Bilanz dieses Spiels, oder eine andere Version</translation>
+    </message>
+    <message>
+        <source>the file is larger than any record</source>
+        <translation>die Datei ist größer als jede Bilanz</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the line is not ended (the file is cut)</source>
+        <translation>die Zeile ist nicht abgeschlossen (die Datei ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>an empty item</source>
+        <translation>ein leerer Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 erwartet</translation>
+    </message>
+    <message>
+        <source>not %1 items</source>
+        <translation>nicht %1 Einträge</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>not a number from %1 to %2</source>
+        <translation>keine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a card twice in a hand</source>
+        <translation>eine Karte zweimal in einem Blatt</translation>
+    </message>
+    <message>
+        <source>no warning of the trainer</source>
+        <translation>keine Warnung des Trainers</translation>
+    </message>
+    <message>
+        <source>the record of another table</source>
+        <translation>die Bilanz eines anderen Tisches</translation>
+    </message>
+    <message>
+        <source>a draw cannot follow that warning</source>
+        <translation>auf diese Warnung kann kein Tausch folgen</translation>
+    </message>
+    <message>
+        <source>more wins than hands</source>
+        <translation>mehr Gewinne als Runden</translation>
+    </message>
+    <message>
+        <source>too many spans</source>
+        <translation>zu viele Abschnitte</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s spans do not fit together</source>
+        <translation>die Abschnitte des Verlaufs passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>more mistakes than are kept</source>
+        <translation>mehr Fehler, als festgehalten werden</translation>
+    </message>
+    <message>
+        <source>more holds waiting than are kept</source>
+        <translation>mehr offene Wahlen, als festgehalten werden</translation>
+    </message>
+    <message>
+        <source>&quot;draw&quot; or &quot;back&quot;, as the warning allows</source>
+        <translation>„draw“ oder „back“, wie die Warnung es zulässt</translation>
+    </message>
+    <message>
+        <source>more after the end</source>
+        <translation>noch etwas nach dem Ende</translation>
+    </message>
+    <message>
+        <source>The folder could not be made:</source>
+        <translation>Der Ordner konnte nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be written:</source>
+        <translation>Die Verknüpfung konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be marked executable:</source>
+        <translation>Die Verknüpfung konnte nicht als ausführbar markiert werden:</translation>
+    </message>
 </context>
 <context>
     <name>CostlyDrawBox</name>

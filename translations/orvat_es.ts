@@ -390,6 +390,166 @@
         <source>the file names no game</source>
         <translation>el archivo no indica ningún juego</translation>
     </message>
+    <message>
+        <source>the game %1 is not one this program knows</source>
+        <translation>este programa no conoce el juego %1</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this program cannot read</source>
+        <translation>el archivo es de la versión %1, que este programa no puede leer</translation>
+    </message>
+    <message>
+        <source>CurrentCard %1 is not a deck position from 1 to %2</source>
+        <translation>CurrentCard %1 no es una posición del mazo entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a card from 1 to 52</source>
+        <translation>%1 %2 no es una carta entre 1 y 52</translation>
+    </message>
+    <message>
+        <source>the deck holds %1 cards, not %2</source>
+        <translation>el mazo tiene %1 cartas, no %2</translation>
+    </message>
+    <message>
+        <source>the balance %1 is not a whole number of coins from 0 to %2</source>
+        <translation>el saldo %1 no es un número entero de monedas entre 0 y %2</translation>
+    </message>
+    <message>
+        <source>the bet %1 is not a whole number of coins</source>
+        <translation>la apuesta %1 no es un número entero de monedas</translation>
+    </message>
+    <message>
+        <source>the deck position %1 is outside 1 to %2</source>
+        <translation>la posición %1 del mazo no está entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>the card at deck position %1 is %2, not a card</source>
+        <translation>en la posición %1 del mazo hay un %2, que no es una carta</translation>
+    </message>
+    <message>
+        <source>the card %1 is in the deck twice</source>
+        <translation>la carta %1 está dos veces en el mazo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is far larger than it should be</source>
+        <translation>el archivo es mucho mayor de lo que debería</translation>
+    </message>
+    <message>
+        <source>the file would grow too large</source>
+        <translation>el archivo crecería demasiado</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2). It was moved to %3, and a fresh record started.</source>
+        <translation>No se pudo leer el historial de tu juego en %1 (%2). Se ha movido a %3 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2) nor moved aside. It is left as it is, and this run&apos;s play is not kept.</source>
+        <translation>No se pudo leer el historial de tu juego en %1 (%2) ni apartarlo. Se deja como está, y el juego de esta sesión no se guarda.</translation>
+    </message>
+    <message>
+        <source>The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be.</source>
+        <translation>No se pudo escribir el historial de tu juego en %1 (%2). El juego sigue; las manos se escribirán con la próxima mano que se pueda.</translation>
+    </message>
+    <message>
+        <source>no record of this game, or another version</source>
+        <translation>no es un historial de este juego, o es de otra versión</translation>
+    </message>
+    <message>
+        <source>the file is larger than any record</source>
+        <translation>el archivo es mayor que cualquier historial</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the line is not ended (the file is cut)</source>
+        <translation>la línea no termina (el archivo está cortado)</translation>
+    </message>
+    <message>
+        <source>an empty item</source>
+        <translation>un elemento vacío</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>se esperaba %1</translation>
+    </message>
+    <message>
+        <source>not %1 items</source>
+        <translation>no hay %1 elementos</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>no es un número entero entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>not a number from %1 to %2</source>
+        <translation>no es un número entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>a card twice in a hand</source>
+        <translation>una carta repetida en una mano</translation>
+    </message>
+    <message>
+        <source>no warning of the trainer</source>
+        <translation>no es un aviso del entrenador</translation>
+    </message>
+    <message>
+        <source>the record of another table</source>
+        <translation>el historial de otra mesa</translation>
+    </message>
+    <message>
+        <source>a draw cannot follow that warning</source>
+        <translation>un cambio no puede seguir a ese aviso</translation>
+    </message>
+    <message>
+        <source>more wins than hands</source>
+        <translation>más premios que manos</translation>
+    </message>
+    <message>
+        <source>too many spans</source>
+        <translation>demasiados tramos</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s spans do not fit together</source>
+        <translation>los tramos del gráfico no encajan</translation>
+    </message>
+    <message>
+        <source>more mistakes than are kept</source>
+        <translation>más errores de los que se guardan</translation>
+    </message>
+    <message>
+        <source>more holds waiting than are kept</source>
+        <translation>más elecciones pendientes de las que se guardan</translation>
+    </message>
+    <message>
+        <source>&quot;draw&quot; or &quot;back&quot;, as the warning allows</source>
+        <translation>«draw» o «back», según lo que permita el aviso</translation>
+    </message>
+    <message>
+        <source>more after the end</source>
+        <translation>hay algo más después del final</translation>
+    </message>
+    <message>
+        <source>The folder could not be made:</source>
+        <translation>No se pudo crear la carpeta:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be written:</source>
+        <translation>No se pudo escribir el acceso directo:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be marked executable:</source>
+        <translation>No se pudo marcar como ejecutable el acceso directo:</translation>
+    </message>
 </context>
 <context>
     <name>CostlyDrawBox</name>

@@ -390,6 +390,166 @@
         <source>the file names no game</source>
         <translation>le fichier ne nomme aucun jeu</translation>
     </message>
+    <message>
+        <source>the game %1 is not one this program knows</source>
+        <translation>ce programme ne connaît pas le jeu %1</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this program cannot read</source>
+        <translation>le fichier est de la version %1, que ce programme ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>CurrentCard %1 is not a deck position from 1 to %2</source>
+        <translation>CurrentCard %1 n&apos;est pas une position du paquet de 1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a card from 1 to 52</source>
+        <translation>%1 %2 n&apos;est pas une carte de 1 à 52</translation>
+    </message>
+    <message>
+        <source>the deck holds %1 cards, not %2</source>
+        <translation>le paquet contient %1 cartes, et non %2</translation>
+    </message>
+    <message>
+        <source>the balance %1 is not a whole number of coins from 0 to %2</source>
+        <translation>le solde %1 n&apos;est pas un nombre entier de pièces de 0 à %2</translation>
+    </message>
+    <message>
+        <source>the bet %1 is not a whole number of coins</source>
+        <translation>la mise %1 n&apos;est pas un nombre entier de pièces</translation>
+    </message>
+    <message>
+        <source>the deck position %1 is outside 1 to %2</source>
+        <translation>la position %1 dans le paquet n&apos;est pas comprise entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>the card at deck position %1 is %2, not a card</source>
+        <translation>à la position %1 du paquet se trouve %2, qui n&apos;est pas une carte</translation>
+    </message>
+    <message>
+        <source>the card %1 is in the deck twice</source>
+        <translation>la carte %1 figure deux fois dans le paquet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is far larger than it should be</source>
+        <translation>le fichier est bien plus gros qu&apos;il ne devrait</translation>
+    </message>
+    <message>
+        <source>the file would grow too large</source>
+        <translation>le fichier deviendrait trop gros</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2). It was moved to %3, and a fresh record started.</source>
+        <translation>Le bilan de votre jeu dans %1 n&apos;a pas pu être lu (%2). Il a été déplacé vers %3, et un nouveau bilan a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2) nor moved aside. It is left as it is, and this run&apos;s play is not kept.</source>
+        <translation>Le bilan de votre jeu dans %1 n&apos;a pu être ni lu (%2) ni mis de côté. Il reste tel quel, et le jeu de cette session n&apos;est pas conservé.</translation>
+    </message>
+    <message>
+        <source>The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be.</source>
+        <translation>Le bilan de votre jeu n&apos;a pas pu être écrit dans %1 (%2). Le jeu continue ; les mains seront écrites avec la prochaine main qui pourra l&apos;être.</translation>
+    </message>
+    <message>
+        <source>no record of this game, or another version</source>
+        <translation>pas un bilan de ce jeu, ou d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>the file is larger than any record</source>
+        <translation>le fichier est plus gros que n&apos;importe quel bilan</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the line is not ended (the file is cut)</source>
+        <translation>la ligne n&apos;est pas terminée (le fichier est tronqué)</translation>
+    </message>
+    <message>
+        <source>an empty item</source>
+        <translation>un élément vide</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 attendu</translation>
+    </message>
+    <message>
+        <source>not %1 items</source>
+        <translation>pas %1 éléments</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>pas un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>not a number from %1 to %2</source>
+        <translation>pas un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>a card twice in a hand</source>
+        <translation>une carte deux fois dans une main</translation>
+    </message>
+    <message>
+        <source>no warning of the trainer</source>
+        <translation>pas un avertissement de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>the record of another table</source>
+        <translation>le bilan d&apos;une autre table</translation>
+    </message>
+    <message>
+        <source>a draw cannot follow that warning</source>
+        <translation>un échange ne peut pas suivre cet avertissement</translation>
+    </message>
+    <message>
+        <source>more wins than hands</source>
+        <translation>plus de gains que de mains</translation>
+    </message>
+    <message>
+        <source>too many spans</source>
+        <translation>trop de tranches</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s spans do not fit together</source>
+        <translation>les tranches du graphique ne se raccordent pas</translation>
+    </message>
+    <message>
+        <source>more mistakes than are kept</source>
+        <translation>plus d&apos;erreurs qu&apos;il n&apos;en est conservé</translation>
+    </message>
+    <message>
+        <source>more holds waiting than are kept</source>
+        <translation>plus de choix en attente qu&apos;il n&apos;en est conservé</translation>
+    </message>
+    <message>
+        <source>&quot;draw&quot; or &quot;back&quot;, as the warning allows</source>
+        <translation>« draw » ou « back », selon ce que permet l&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>more after the end</source>
+        <translation>du contenu après la fin</translation>
+    </message>
+    <message>
+        <source>The folder could not be made:</source>
+        <translation>Le dossier n&apos;a pas pu être créé :</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be written:</source>
+        <translation>Le raccourci n&apos;a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be marked executable:</source>
+        <translation>Le raccourci n&apos;a pas pu être rendu exécutable :</translation>
+    </message>
 </context>
 <context>
     <name>CostlyDrawBox</name>

@@ -393,6 +393,166 @@
         <source>the file names no game</source>
         <translation>в файле не указана игра</translation>
     </message>
+    <message>
+        <source>the game %1 is not one this program knows</source>
+        <translation>эта программа не знает игру %1</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this program cannot read</source>
+        <translation>файл версии %1, которую эта программа не умеет читать</translation>
+    </message>
+    <message>
+        <source>CurrentCard %1 is not a deck position from 1 to %2</source>
+        <translation>CurrentCard %1 — не позиция в колоде от 1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a card from 1 to 52</source>
+        <translation>%1 %2 — не карта от 1 до 52</translation>
+    </message>
+    <message>
+        <source>the deck holds %1 cards, not %2</source>
+        <translation>число карт в колоде — %1, а не %2</translation>
+    </message>
+    <message>
+        <source>the balance %1 is not a whole number of coins from 0 to %2</source>
+        <translation>сумма %1 — не целое число монет от 0 до %2</translation>
+    </message>
+    <message>
+        <source>the bet %1 is not a whole number of coins</source>
+        <translation>ставка %1 — не целое число монет</translation>
+    </message>
+    <message>
+        <source>the deck position %1 is outside 1 to %2</source>
+        <translation>позиция %1 в колоде лежит вне промежутка от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the card at deck position %1 is %2, not a card</source>
+        <translation>на позиции %1 в колоде стоит %2, а это не карта</translation>
+    </message>
+    <message>
+        <source>the card %1 is in the deck twice</source>
+        <translation>карта %1 лежит в колоде дважды</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the file is far larger than it should be</source>
+        <translation>файл намного больше, чем должен быть</translation>
+    </message>
+    <message>
+        <source>the file would grow too large</source>
+        <translation>файл стал бы слишком большим</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2). It was moved to %3, and a fresh record started.</source>
+        <translation>Не удалось прочитать историю вашей игры в %1 (%2). Она перемещена в %3, и начата новая история.</translation>
+    </message>
+    <message>
+        <source>The record of your play in %1 could not be read (%2) nor moved aside. It is left as it is, and this run&apos;s play is not kept.</source>
+        <translation>Историю вашей игры в %1 не удалось ни прочитать (%2), ни отложить. Она оставлена как есть, и игра этого сеанса не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be.</source>
+        <translation>Историю вашей игры не удалось записать в %1 (%2). Игра продолжается; раздачи будут записаны вместе со следующей раздачей, когда это удастся.</translation>
+    </message>
+    <message>
+        <source>no record of this game, or another version</source>
+        <translation>это не история этой игры или другая её версия</translation>
+    </message>
+    <message>
+        <source>the file is larger than any record</source>
+        <translation>файл больше любой истории</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the line is not ended (the file is cut)</source>
+        <translation>строка не завершена (файл обрезан)</translation>
+    </message>
+    <message>
+        <source>an empty item</source>
+        <translation>пустой элемент</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>ожидалось %1</translation>
+    </message>
+    <message>
+        <source>not %1 items</source>
+        <translation>число элементов не %1</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>не целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>not a number from %1 to %2</source>
+        <translation>не число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>a card twice in a hand</source>
+        <translation>одна карта дважды в руке</translation>
+    </message>
+    <message>
+        <source>no warning of the trainer</source>
+        <translation>не предупреждение тренера</translation>
+    </message>
+    <message>
+        <source>the record of another table</source>
+        <translation>история другого стола</translation>
+    </message>
+    <message>
+        <source>a draw cannot follow that warning</source>
+        <translation>после такого предупреждения обмена быть не может</translation>
+    </message>
+    <message>
+        <source>more wins than hands</source>
+        <translation>выигрышей больше, чем раздач</translation>
+    </message>
+    <message>
+        <source>too many spans</source>
+        <translation>слишком много отрезков</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s spans do not fit together</source>
+        <translation>отрезки графика не сходятся</translation>
+    </message>
+    <message>
+        <source>more mistakes than are kept</source>
+        <translation>ошибок больше, чем хранится</translation>
+    </message>
+    <message>
+        <source>more holds waiting than are kept</source>
+        <translation>ожидающих выборов больше, чем хранится</translation>
+    </message>
+    <message>
+        <source>&quot;draw&quot; or &quot;back&quot;, as the warning allows</source>
+        <translation>«draw» или «back», как допускает предупреждение</translation>
+    </message>
+    <message>
+        <source>more after the end</source>
+        <translation>ещё что-то после конца</translation>
+    </message>
+    <message>
+        <source>The folder could not be made:</source>
+        <translation>Не удалось создать папку:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be written:</source>
+        <translation>Не удалось записать ярлык:</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be marked executable:</source>
+        <translation>Не удалось сделать ярлык исполняемым:</translation>
+    </message>
 </context>
 <context>
     <name>CostlyDrawBox</name>
