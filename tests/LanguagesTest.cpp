@@ -159,7 +159,9 @@ void expectTextsFit(QWidget* window) {
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(window) || w->isWindow()) continue;
         const std::string at = placeOf(w).toStdString();
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+        // A label of no words (the coins' "$", an amount) is the design's in every language.
+        static const QRegularExpression kLetter(QStringLiteral("\\p{L}"));
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text().contains(kLetter)) {
             const QFontMetrics metrics = label->fontMetrics();
             const QRect room = label->contentsRect();
             if (label->wordWrap()) {
