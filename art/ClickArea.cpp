@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/ClickArea.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
 
@@ -9,6 +11,7 @@ void ClickArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pressedInside_ = true;
     secondPressOfDoubleClick_ = false;
+    lastPressTime_ = event->timestamp();
     emit pressed();
 }
 
@@ -16,8 +19,12 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // Qt sends the second press of a double click as this event; it still looks pressed,
     // but its release is a click only where every click counts.
+    const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool firstPressHere =
+        lastPressTime_ != 0 && event->timestamp() - lastPressTime_ <= interval;
     pressedInside_ = true;
-    secondPressOfDoubleClick_ = !doubleClickIsClick_;
+    secondPressOfDoubleClick_ = !doubleClickIsClick_ || !firstPressHere;
+    lastPressTime_ = event->timestamp();
     emit pressed();
 }
 

@@ -131,6 +131,12 @@ TEST_F(TablePlayTest, EachOfTwoQuickClicksOnACardOrItsHoldButtonToggles) {
         }
     }
     EXPECT_FALSE(play.WaitingForDeal()) << "no click reached Deal";
+
+    // A double click whose first click closed a window over the card (the hint's or the
+    // warning's "Hold the best") brings the card only its second press: no click on it.
+    QTest::mouseDClick(card(2), Qt::LeftButton);
+    QTest::mouseRelease(card(2), Qt::LeftButton);
+    EXPECT_FALSE(hold(2)->Holded());
 }
 
 TEST_F(TablePlayTest, AHandWithoutAWinGoesStraightToThePause) {

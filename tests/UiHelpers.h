@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,14 +25,22 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-// A double click as the window system delivers it: a click, then a second press that also
-// comes as a double-click event, then its release.
+// A double click as the window system delivers it: a press and its release, then the second
+// press as a double-click event and its release, each a few milliseconds after the one before
+// (QTest's own clicks are spaced by the double-click time, so that they never make one).
 inline void doubleClick(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
-    // QTest's double click is the second press and its double-click event; the window system
-    // then sends the release too.
-    QTest::mouseDClick(widget, Qt::LeftButton);
-    QTest::mouseRelease(widget, Qt::LeftButton);
+    const QPoint at = widget->rect().center();
+    auto send = [&](QEvent::Type type, Qt::MouseButtons down) {
+        QTest::lastMouseTimestamp += 20;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, down, Qt::NoModifier);
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 // Acts on the next modal window (of this class, when one is named) once it is up; the test
