@@ -2,6 +2,7 @@
 // The menus of the card table and the commands that only open another window.
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "art/Announcer.h"
 #include "art/Translations.h"
@@ -72,8 +73,12 @@ void Form1::createMenus() {
     connect(Mnu_Save, &QAction::triggered, this, [this] {
         if (openSaveLoadWindow(Form4::saveCaption())) Announcer::announce(this, tr("Game saved."));
     });
-    // "Alt+F4" is only text here: the window system's close command ends in the same place.
+    // Alt+F4 is the window system's close command, which ends in the same place. Where nobody
+    // takes it for that (no window manager, a compositor that binds other keys) the table
+    // takes it itself, so the key the menu shows works everywhere.
     connect(Mnu_Exit, &QAction::triggered, this, &QWidget::close);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     for (int i = 0; i < 2; ++i) {
         connect(Mnu_Link[i], &QAction::triggered, this, [this, i] { MakeShortcut(i); });
     }

@@ -99,9 +99,21 @@ Form2::Form2(const GameServices& services, const Picture& back, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Big); });
     connect(Command2, &QPushButton::clicked, this, [this] { guess(DoubleUp::Guess::Small); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
     KeyGate::instance().setPreview(this, [this](QKeyEvent* e) { return previewKey(e); });
     Command3->setFocus();
     showGame();
+}
+
+// The second press of a double click on Big or Small is no second guess: a habit's double
+// click would otherwise risk the win doubled by the first.
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == Command1 || watched == Command2)) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Form2::setAmount(const QString& text) {

@@ -28,6 +28,9 @@ public:
     double takenAmount() const;
     const DoubleUp& game() const { return game_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void guess(DoubleUp::Guess guess);
     void showGame();

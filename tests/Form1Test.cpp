@@ -205,6 +205,14 @@ TEST_F(Form1Test, ExitBeforeAnyHandClosesWithoutAQuestion) {
     EXPECT_EQ(dialogs.opened, std::vector<QString>{}) << "no question, no save window";
 }
 
+// The key the Exit item shows closes the table where the window system does not take it.
+TEST_F(Form1Test, AltF4ClosesTheTableAsExitDoes) {
+    DialogWatch dialogs;
+    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{});
+}
+
 // Shown at once, or only after the timer has ticked: either way the table comes after the
 // splash has been drawn.
 class StartingFormTest : public ::testing::TestWithParam<bool> {};

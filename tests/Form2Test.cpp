@@ -126,6 +126,19 @@ TEST_F(Form2Test, GuessesByButtonAndByKeyOnRelease) {
     EXPECT_FALSE(w->isVisible());
 }
 
+// A double click on Big or Small is one guess: its second press is no click.
+TEST_F(Form2Test, ADoubleClickIsOneGuess) {
+    // A Seven wins "Big", an Ace "Small"; a second guess would turn up a second card.
+    for (auto [name, card] : {std::pair{"Command1", 6}, {"Command2", 13}}) {
+        SCOPED_TRACE(name);
+        auto w = open({card, card});
+        doubleClick(button(*w, name));
+        EXPECT_EQ(amount(*w), "200");
+        EXPECT_TRUE(row(*w, 1)->isVisible());
+        EXPECT_FALSE(row(*w, 2)->isVisible()) << "a second card";
+    }
+}
+
 TEST_F(Form2Test, AScreenReaderHearsTheButtonsTheAmountAndTheRevealedCards) {
     auto w = open({6, 5});  // a Seven wins "Big", then a Six loses it
     const auto name = [](QWidget* widget) {
