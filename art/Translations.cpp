@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -53,4 +54,12 @@ void use(const QString& code) {
 }
 
 QString inUse() { return installed().code; }
+
+QString decimal(double value, int decimals) {
+    const QString& code = installed().code;
+    if (code.isEmpty()) return QString::number(value, 'f', decimals);
+    QLocale locale(code);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
 }  // namespace translations

@@ -11,4 +11,7 @@ namespace translations {
 void use(const QString& code);
 // The code of the language spoken; empty for English.
 QString inUse();
+// A figure as the language spoken writes it (its decimal comma), with this many decimals and
+// no grouping: "1.2964" in English, "1,2964" in German. Amounts of coins keep their own form.
+QString decimal(double value, int decimals);
 }  // namespace translations

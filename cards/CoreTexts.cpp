@@ -104,6 +104,17 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreTexts", "The shortcut could not be written:"),
     QT_TRANSLATE_NOOP("CoreTexts", "The shortcut could not be marked executable:"),
 };
+
+// Where a language's name of a row is too long for the card table, the table shows a shorter
+// one; a game's own comes first (a wild royal flush is won with a joker in one game and with a
+// Two in the other). The English has none.
+constexpr const char* kTableContext = "CardTable";
+constexpr TableForm kTableForms[] = {
+    {QT_TRANSLATE_NOOP("CardTable", "Jacks or better"), nullptr},
+    {QT_TRANSLATE_NOOP("CardTable", "Kings or better"), nullptr},
+    QT_TRANSLATE_NOOP3("CardTable", "Wild royal flush", "deuces-wild"),
+    QT_TRANSLATE_NOOP3("CardTable", "Wild royal flush", "joker"),
+};
 // clang-format on
 }  // namespace
 
@@ -130,3 +141,17 @@ QString coreText(const Message& message) {
 }
 
 std::span<const char* const> coreTexts() { return kTexts; }
+
+QString tableText(std::string_view text, std::string_view gameKey) {
+    const std::string source(text);
+    const std::string game(gameKey);
+    const QString english = QString::fromUtf8(source);
+    // The game's own form first, then the form for every game.
+    for (const char* comment : {game.c_str(), static_cast<const char*>(nullptr)}) {
+        const QString shorter = QCoreApplication::translate(kTableContext, source.c_str(), comment);
+        if (shorter != english) return shorter;
+    }
+    return coreText(text);
+}
+
+std::span<const TableForm> tableForms() { return kTableForms; }

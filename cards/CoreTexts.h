@@ -16,3 +16,13 @@ QString coreText(std::string_view text);
 QString coreText(const Message& message);
 // Every core text the windows translate, as lupdate finds them.
 std::span<const char* const> coreTexts();
+
+// A row's name as the card table's narrow column shows it: the language's shorter form where it
+// has one, for this game (by its key) or for every game; otherwise coreText(text).
+QString tableText(std::string_view text, std::string_view gameKey);
+// The shorter forms a language may give: a row's name, and the game it is for or none.
+struct TableForm {
+    const char* text;
+    const char* game;
+};
+std::span<const TableForm> tableForms();

@@ -12,4 +12,6 @@ QString gameTitle(const Game& game) {
 
 QString rowName(const Game& game, int row) { return coreText(game.rows[row].name); }
 
-QString shortRowName(const Game& game, int row) { return coreText(game.rows[row].tableName()); }
+QString shortRowName(const Game& game, int row) {
+    return tableText(game.rows[row].tableName(), game.key);
+}

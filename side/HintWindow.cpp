@@ -11,6 +11,7 @@
 #include "art/KeyGate.h"
 #include "art/Palette.h"
 #include "art/ToolWindow.h"
+#include "art/Translations.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
@@ -124,20 +125,20 @@ void HintWindow::showHolds() {
                           .arg(QString::fromStdString(handText(dealt_)))
                           .arg(bet_)
                           .arg(QString::fromStdString(holdText(dealt_, best.mask)))
-                          .arg(best.expected() * bet_, 0, 'f', 4));
+                          .arg(translations::decimal(best.expected() * bet_, 4)));
     caption_->setAccessibleName(tr("Dealt %1. Bet %2. Best: %3, %4 coins on average.")
                                     .arg(words::hand(dealt_))
                                     .arg(bet_)
                                     .arg(words::hold(dealt_, best.mask))
-                                    .arg(best.expected() * bet_, 0, 'f', 4));
+                                    .arg(translations::decimal(best.expected() * bet_, 4)));
     QFont bold = list_->font();
     bold.setBold(true);
     for (const HoldOutcome& h : holds_) {
         QString cards = QString::fromStdString(holdText(dealt_, h.mask));
         if (h.mask == 0) cards += "  " + tr("(draw five)");
-        if (&h == yours) cards += "  \u25C0 " + tr("held now");
+        if (&h == yours) cards += "  \u25C0 " + tr("held now", "the list's short marker");
         auto* item =
-            new QTreeWidgetItem(list_, {cards, QString::number(h.expected() * bet_, 'f', 4)});
+            new QTreeWidgetItem(list_, {cards, translations::decimal(h.expected() * bet_, 4)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, h.mask);
         // The cards by name, not by their signs.

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "art/Translations.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/GameTitle.h"
@@ -307,15 +308,15 @@ void PayTablePage::showFigures() {
     }
     const long double expected = result->expected(m);
     return_->setText(tr("Return with best play: %1 % of the bet (%2 coins per coin).")
-                         .arg(double(expected * 100), 0, 'f', 8)
-                         .arg(double(expected), 0, 'f', 10));
+                         .arg(translations::decimal(double(expected * 100), 8),
+                              translations::decimal(double(expected), 10)));
     std::vector<ReportView::Row> rows;
     for (int r = 0; r <= game_.rowCount(); ++r) {
         const bool win = r < game_.rowCount();
         const double p = result->probability(r);
         rows.push_back({win ? shortRowName(game_, r) : tr("No win"),
-                        QString::number(win ? m[r] : 0), QString::number(p, 'f', 10),
-                        QString::number(p * (win ? m[r] : 0), 'f', 10)});
+                        QString::number(win ? m[r] : 0), translations::decimal(p, 10),
+                        translations::decimal(p * (win ? m[r] : 0), 10)});
     }
     figures_->clear();
     figures_->addTable(tr("Final hands with best play"),

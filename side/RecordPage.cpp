@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "art/Palette.h"
+#include "art/Translations.h"
 #include "art/Twips.h"
 #include "art/WidgetColours.h"
 #include "cards/CardText.h"
@@ -17,7 +18,7 @@
 #include "side/ReportView.h"
 
 namespace {
-QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString number(double value, int decimals) { return translations::decimal(value, decimals); }
 QString percent(double share, int decimals) { return number(share * 100, decimals) + " %"; }
 
 QString choiceText(DrawWarning warning) {

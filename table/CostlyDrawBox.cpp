@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "art/Translations.h"
 #include "cards/CardText.h"
 #include "cards/CardWords.h"
 
@@ -15,7 +16,7 @@ QString holds(const Hand& dealt, int mask) {
 
 QString spoken(const Hand& dealt, int mask) { return words::hold(dealt, mask); }
 
-QString coins(double amount) { return QString::number(amount, 'f', 4); }
+QString coins(double amount) { return translations::decimal(amount, 4); }
 }  // namespace
 
 CostlyDrawBox::CostlyDrawBox(const CostlyDraw& draw, QWidget* parent)

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -36,8 +37,10 @@
 #include "art/LineControl.h"
 #include "art/Translations.h"
 #include "cards/CoreTexts.h"
+#include "cards/FinalHandTable.h"
 #include "cards/GameGuide.h"
 #include "cards/Games.h"
+#include "cards/HoldAnalysis.h"
 #include "cards/LanguageChoice.h"
 #include "cards/PayoutTable.h"
 #include "cards/TableReturn.h"
@@ -203,6 +206,21 @@ void expectTextsFit(QWidget* window) {
             EXPECT_LE(caption.right(), bevel->width() - 4)
                 << at << " " << bevel->caption()->text().toStdString();
         }
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // An item's text between the margins the style keeps on either side of a cell.
+            const int margins =
+                2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = tree->topLevelItem(i);
+                for (int c = 0; c < tree->columnCount(); ++c) {
+                    const QFont font =
+                        item->data(c, Qt::FontRole).isValid() ? item->font(c) : tree->font();
+                    EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text(c)) + margins,
+                              tree->header()->sectionSize(c))
+                        << at << " " << item->text(c).toStdString();
+                }
+            }
+        }
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
@@ -232,7 +250,12 @@ protected:
         return {
             {"hint",
              [this] {
-                 return std::make_unique<HintWindow>(play.cardsShown(), 1, 0, nullptr, form.get());
+                 // With its holds listed: the marker of the holds held now among them.
+                 auto hint =
+                     std::make_unique<HintWindow>(play.cardsShown(), 1, 0, nullptr, form.get());
+                 QSignalSpy analysed(hint.get(), &HintWindow::analysed);
+                 EXPECT_TRUE(hint->ready() || analysed.wait(60000));
+                 return hint;
              }},
             {"statistics",
              [this] { return std::make_unique<StatisticsWindow>(records, &none, form.get()); }},
@@ -303,16 +326,6 @@ protected:
             window->hide();
         }
         return seen;
-    }
-
-    // The table's names within their column.
-    void checkTableNames() {
-        const int separator = child<LineControl>("Line1")->x();
-        for (int row = 0; row < play.game().rowCount(); ++row) {
-            const auto* name = child<QLabel>(QStringLiteral("Label1(%1)").arg(row));
-            EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), separator)
-                << name->text().toStdString();
-        }
     }
 
     GameRecords& games = rig.games;
@@ -397,12 +410,25 @@ TEST_F(LanguagesTest, EveryCoreTextTheWindowsShowIsListedAndTranslated) {
             return text == entry;
         })) << text;
     }
+    // The card table's shorter forms: each of a row the table shows, in its game if it names one.
+    for (const TableForm& form : tableForms()) {
+        bool shown = false;
+        for (const Game& game : Games::all()) {
+            if (form.game && game.key != form.game) continue;
+            for (const GameRow& row : game.rows) shown = shown || row.tableName() == form.text;
+        }
+        EXPECT_TRUE(shown) << form.text << " " << (form.game ? form.game : "");
+    }
     for (const QString& lang : kLanguages) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(":/i18n/orvat_" + lang)) << lang.toStdString();
         for (const char* text : listed) {
             EXPECT_FALSE(translator.translate("CoreTexts", text).isEmpty())
                 << lang.toStdString() << ": " << text;
+        }
+        for (const TableForm& form : tableForms()) {
+            EXPECT_FALSE(translator.translate("CardTable", form.text, form.game).isEmpty())
+                << lang.toStdString() << ": " << form.text;
         }
     }
 }
@@ -509,14 +535,12 @@ TEST_F(LanguagesTest, TheCoresMessagesAreSaidInTheLanguageSpokenWithTheirValues)
 // The table stays open, a hand dealt, through the changes of language.
 TEST_F(LanguagesTest, EveryWindowSpeaksEachLanguageAndItsTextsFit) {
     clickDeal();
-    checkTableNames();
     const std::map<std::string, Texts> english = walk();
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
         translations::use(lang);
         QApplication::processEvents();
         ASSERT_EQ(translations::inUse(), lang);
-        checkTableNames();
         const std::map<std::string, Texts> translated = walk();
         for (const auto& [window, texts] : translated) {
             for (const auto& [where, text] : texts) {
@@ -525,6 +549,76 @@ TEST_F(LanguagesTest, EveryWindowSpeaksEachLanguageAndItsTextsFit) {
                 EXPECT_FALSE(englishLeft(lang, text))
                     << window << " " << where.toStdString() << ": " << text.toStdString();
             }
+        }
+    }
+}
+
+// The payout table on the card table, in each game as the Game menu brings it: every name ends
+// a few pixels short of the line before the amounts, in English and in each language.
+TEST_F(LanguagesTest, EveryGamesNamesEndShortOfTheLineInEachLanguage) {
+    QStringList languages = kLanguages;
+    languages.prepend(QString());
+    for (const QString& lang : languages) {
+        SCOPED_TRACE(lang.toStdString());
+        translations::use(lang);
+        QApplication::processEvents();
+        for (const Game& game : Games::all()) {
+            SCOPED_TRACE(game.key);
+            child<QAction>(QStringLiteral("Mnu_Games(%1)").arg(int(game.id)))->trigger();
+            ASSERT_EQ(&play.game(), &game);
+            expectNamesShortOfTheLine(3);
+        }
+    }
+}
+
+// The figures the windows work out, with the decimal sign of the language spoken and no
+// grouping; English as it always was. One figure a window, known before it is shown.
+TEST_F(LanguagesTest, TheWindowsFiguresHaveTheLanguagesDecimalSign) {
+    clickDeal();
+    CostlyDraw costly;
+    costly.dealt = play.cardsShown();
+    costly.bestMask = 0b11111;
+    costly.bet = 1;
+    costly.heldReturn = 1234.5;
+    costly.bestReturn = 1236;
+    const Game& table = Games::table();
+    const double best = HoldAnalysis(table.fullPay(), FinalHandTable::shared(table))
+                            .ranked(play.cardsShown())
+                            .front()
+                            .expected();
+    struct Figure {
+        const char* window;
+        std::function<QString()> shown;
+        double value;
+        int decimals;
+    };
+    const std::vector<Figure> figures{
+        {"hint",
+         [this] {
+             HintWindow hint(play.cardsShown(), 1, 0, nullptr, form.get());
+             QSignalSpy analysed(&hint, &HintWindow::analysed);
+             EXPECT_TRUE(hint.ready() || analysed.wait(60000));
+             return hint.findChild<QLabel*>("caption")->text();
+         },
+         best, 4},
+        {"trainer's question", [&] { return CostlyDrawBox(costly, form.get()).text(); }, 1234.5, 4},
+        {"statistics, the double-up's return",
+         [this] { return StatisticsWindow(records, &none, form.get()).reportText(); }, 14.0 / 13,
+         8},
+    };
+    const struct {
+        const char* language;
+        QString point;
+    } languages[] = {{"", "."}, {"de", ","}, {"ru", ","}};
+    for (const auto& [language, point] : languages) {
+        translations::use(QString::fromLatin1(language));
+        for (const Figure& figure : figures) {
+            SCOPED_TRACE(std::string(language) + " " + figure.window);
+            QString expected = QString::number(figure.value, 'f', figure.decimals);
+            expected.replace('.', point);
+            const QString shown = figure.shown();
+            EXPECT_TRUE(shown.contains(expected))
+                << expected.toStdString() << " in " << shown.toStdString();
         }
     }
 }

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 
 #include "TableFixture.h"
-#include "art/LineControl.h"
 #include "art/ScreenCentring.h"
 #include "cards/Games.h"
 #include "cards/TableReturn.h"
@@ -107,13 +106,7 @@ TEST_F(ScreenFitTest, EveryGamesWindowsLieWholeOnTheScreenAndItsNamesFit) {
         form->hide();
         ScreenCentring::apply(form.get());
         expectOnScreen(form.get());
-        const int separator = child<LineControl>("Line1")->x();
-        for (int row = 0; row < game.rowCount(); ++row) {
-            const auto* name = child<QLabel>(QStringLiteral("Label1(%1)").arg(row));
-            EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), separator)
-                << name->text().toStdString();
-            EXPECT_LT(name->geometry().right(), separator) << name->text().toStdString();
-        }
+        expectNamesShortOfTheLine(1);
         std::vector<std::unique_ptr<QWidget>> windows;
         windows.push_back(std::make_unique<Form3>(pictures, game, form.get()));
         windows.push_back(

@@ -16,6 +16,7 @@
 #include "UiHelpers.h"
 #include "art/ClickArea.h"
 #include "art/ImageBox.h"
+#include "art/LineControl.h"
 #include "cards/Deck.h"
 #include "cards/Pravila.h"
 #include "cards/SoundSwitch.h"
@@ -72,6 +73,17 @@ protected:
     }
     void clickHold(int i) const {
         QTest::mouseClick(hold(i)->findChild<ClickArea*>("Label2"), Qt::LeftButton);
+    }
+    // The payout table's names, whole, each ending `gap` pixels or more short of the line
+    // before the amounts (the line a name touches reads as struck through).
+    void expectNamesShortOfTheLine(int gap) const {
+        const int line = child<LineControl>("Line1")->x();
+        for (int row = 0; row < play.game().rowCount(); ++row) {
+            const auto* name = child<QLabel>(QStringLiteral("Label1(%1)").arg(row));
+            EXPECT_LE(name->x() + name->fontMetrics().horizontalAdvance(name->text()) + gap, line)
+                << name->text().toStdString();
+            EXPECT_LT(name->geometry().right(), line) << name->text().toStdString();
+        }
     }
     // A key pressed and released where the keyboard focus is, as the keyboard sends it.
     void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {

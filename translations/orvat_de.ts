@@ -78,6 +78,27 @@
     </message>
 </context>
 <context>
+    <name>CardTable</name>
+    <message>
+        <source>Jacks or better</source>
+        <translation>Ab Buben</translation>
+    </message>
+    <message>
+        <source>Kings or better</source>
+        <translation>Ab Königen</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>deuces-wild</comment>
+        <translation>Royal mit Joker</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>joker</comment>
+        <translation>Royal mit Joker</translation>
+    </message>
+</context>
+<context>
     <name>CardWords</name>
     <message>
         <source>Two</source>
@@ -268,11 +289,11 @@
     </message>
     <message>
         <source>Jacks or better</source>
-        <translation>Buben o. besser</translation>
+        <translation>Buben oder besser</translation>
     </message>
     <message>
         <source>Kings or better</source>
-        <translation>Könige o. besser</translation>
+        <translation>Könige oder besser</translation>
     </message>
     <message>
         <source>Four aces</source>
@@ -280,11 +301,11 @@
     </message>
     <message>
         <source>Four 2s-4s</source>
-        <translation>Vier 2er-4er</translation>
+        <translation>Vier 2-4</translation>
     </message>
     <message>
         <source>Four 5s-Ks</source>
-        <translation>Vier 5er-K</translation>
+        <translation>Vier 5-K</translation>
     </message>
     <message>
         <source>Four aces with a 2, 3 or 4</source>
@@ -296,7 +317,7 @@
     </message>
     <message>
         <source>Four 2s-4s with an A, 2, 3 or 4</source>
-        <translation>Vier 2er-4er mit A, 2, 3 oder 4</translation>
+        <translation>Vier 2-4 mit A, 2, 3 oder 4</translation>
     </message>
     <message>
         <source>Four 2-4s + A-4</source>
@@ -984,6 +1005,11 @@ Am besten: %3, im Schnitt %4 Münzen</translation>
         <source>best</source>
         <translation>die beste</translation>
     </message>
+    <message>
+        <source>held now</source>
+        <comment>the list&apos;s short marker</comment>
+        <translation>jetzt gehalten</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -1138,7 +1164,7 @@ Am besten: %3, im Schnitt %4 Münzen</translation>
     </message>
     <message>
         <source>A guess wins on 7 of the 13 ranks and doubles the stake: on average it returns 14/13 of it, %1 coins per coin (%2 more than taking the coins).</source>
-        <translation>Ein Tipp gewinnt bei 7 der 13 Ränge und verdoppelt den Einsatz: Im Schnitt bringt er 14/13 davon zurück, %1 Münzen je Münze (%2 mehr als Kassieren).</translation>
+        <translation>Ein Rateversuch gewinnt bei 7 der 13 Ränge und verdoppelt den Einsatz: Im Schnitt bringt er 14/13 davon zurück, %1 Münzen je Münze (%2 mehr als Kassieren).</translation>
     </message>
     <message>
         <source>Figure</source>
@@ -1280,7 +1306,7 @@ Am besten: %3, im Schnitt %4 Münzen</translation>
     </message>
     <message>
         <source>Clear the record of all runs? Its file starts afresh; this run&apos;s figures stay.</source>
-        <translation>Die Bilanz aller Sitzungen löschen? Ihre Datei beginnt von vorn; die Zahlen dieser Sitzung bleiben.</translation>
+        <translation>Die Bilanz aller Sitzungen löschen? Die Datei beginnt von vorn; die Zahlen dieser Sitzung bleiben erhalten.</translation>
     </message>
     <message>
         <source>Kept in %1 across runs.</source>

@@ -78,6 +78,27 @@
     </message>
 </context>
 <context>
+    <name>CardTable</name>
+    <message>
+        <source>Jacks or better</source>
+        <translation>Jotas o mejor</translation>
+    </message>
+    <message>
+        <source>Kings or better</source>
+        <translation>Reyes o mejor</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>deuces-wild</comment>
+        <translation>Real + comodín</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>joker</comment>
+        <translation>Real + comodín</translation>
+    </message>
+</context>
+<context>
     <name>CardWords</name>
     <message>
         <source>Two</source>
@@ -292,7 +313,7 @@
     </message>
     <message>
         <source>Four aces + 2-4</source>
-        <translation>Póker ases + 2-4</translation>
+        <translation>4 ases + 2-4</translation>
     </message>
     <message>
         <source>Four 2s-4s with an A, 2, 3 or 4</source>
@@ -316,7 +337,7 @@
     </message>
     <message>
         <source>Wild royal flush</source>
-        <translation>Real con comodín</translation>
+        <translation>Escalera real con comodín</translation>
     </message>
     <message>
         <source>Five of a kind</source>
@@ -575,15 +596,15 @@ devuelve de media %2 monedas con una apuesta de %3.
 La mejor elección:  %4
 devuelve %5 monedas.
 
-Este cambio regala de media %6 monedas.</translation>
+Este cambio pierde de media %6 monedas.</translation>
     </message>
     <message>
         <source>Your holds: %1. They return %2 coins on average for the bet of %3. The best holds: %4. They return %5 coins. This draw gives away %6 coins on average.</source>
-        <translation>Tu elección: %1. Devuelve de media %2 monedas con una apuesta de %3. La mejor elección: %4. Devuelve %5 monedas. Este cambio regala de media %6 monedas.</translation>
+        <translation>Tu elección: %1. Devuelve de media %2 monedas con una apuesta de %3. La mejor elección: %4. Devuelve %5 monedas. Este cambio pierde de media %6 monedas.</translation>
     </message>
     <message>
         <source>&amp;Draw anyway</source>
-        <translation>&amp;Cambiar igualmente</translation>
+        <translation>&amp;Cambiar de todos modos</translation>
     </message>
     <message>
         <source>&amp;Hold the best</source>
@@ -591,7 +612,7 @@ Este cambio regala de media %6 monedas.</translation>
     </message>
     <message>
         <source>&amp;Change holds</source>
-        <translation>Cambiar &amp;elección</translation>
+        <translation>&amp;Volver a elegir</translation>
     </message>
 </context>
 <context>
@@ -670,15 +691,15 @@ Este cambio regala de media %6 monedas.</translation>
     </message>
     <message>
         <source>You lose. Start new game?</source>
-        <translation>Has perdido. ¿Empezar una partida nueva?</translation>
+        <translation>Has perdido. ¿Empezar una nueva partida?</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Partida nueva</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Start new game?</source>
-        <translation>¿Empezar una partida nueva?</translation>
+        <translation>¿Empezar una nueva partida?</translation>
     </message>
     <message>
         <source>Save this game?</source>
@@ -935,7 +956,7 @@ Este cambio regala de media %6 monedas.</translation>
     <message>
         <source>Dealt %1, bet %2
 Working out the holds...</source>
-        <translation>Reparto %1, apuesta %2
+        <translation>Reparto: %1, apuesta %2
 Calculando qué mantener...</translation>
     </message>
     <message>
@@ -965,7 +986,7 @@ Calculando qué mantener...</translation>
     <message>
         <source>Dealt %1, bet %2
 Best: %3, %4 coins on average</source>
-        <translation>Reparto %1, apuesta %2
+        <translation>Reparto: %1, apuesta %2
 Mejor: %3, %4 monedas de media</translation>
     </message>
     <message>
@@ -983,6 +1004,11 @@ Mejor: %3, %4 monedas de media</translation>
     <message>
         <source>best</source>
         <translation>la mejor</translation>
+    </message>
+    <message>
+        <source>held now</source>
+        <comment>the list&apos;s short marker</comment>
+        <translation>actual</translation>
     </message>
 </context>
 <context>
@@ -1186,7 +1212,7 @@ Mejor: %3, %4 monedas de media</translation>
     </message>
     <message>
         <source>Given away by other holds</source>
-        <translation>Regalado por otras elecciones</translation>
+        <translation>Perdido por otras elecciones</translation>
     </message>
     <message>
         <source>Hands not held the best way</source>
@@ -1222,7 +1248,7 @@ Mejor: %3, %4 monedas de media</translation>
     </message>
     <message>
         <source>Given away</source>
-        <translation>Regalado</translation>
+        <translation>Perdido</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1306,7 @@ Mejor: %3, %4 monedas de media</translation>
     </message>
     <message>
         <source>Clear the record of all runs? Its file starts afresh; this run&apos;s figures stay.</source>
-        <translation>¿Borrar el historial de todas las sesiones? Su archivo empieza de cero; las cifras de esta sesión se mantienen.</translation>
+        <translation>¿Borrar el historial de todas las sesiones? El archivo empieza de cero; las cifras de esta sesión se mantienen.</translation>
     </message>
     <message>
         <source>Kept in %1 across runs.</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 is &quot;freeware&quot;: you may play it, copy it and give it away without paying anyone. It comes &quot;AS IS&quot;, just as you find it.</source>
-        <translation>%1 est un « graticiel » : vous pouvez y jouer, le copier et le donner sans rien payer à personne. Il est fourni « TEL QUEL », tel que vous le trouvez.</translation>
+        <translation>%1 est un « graticiel »&#xa0;: vous pouvez y jouer, le copier et le donner sans rien payer à personne. Il est fourni « TEL QUEL », tel que vous le trouvez.</translation>
     </message>
     <message>
         <source>It is free software under the GNU General Public License, version 3 or any later version you choose. That licence lets you run, study, change and share %1.</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>If you pass on copies of %1 to others, changed or not, pass on the same freedoms with them: the licence and the source code.</source>
-        <translation>Si vous transmettez des copies de %1, modifiées ou non, transmettez avec elles les mêmes libertés : la licence et le code source.</translation>
+        <translation>Si vous transmettez des copies de %1, modifiées ou non, transmettez avec elles les mêmes libertés&#xa0;: la licence et le code source.</translation>
     </message>
     <message>
         <source>There is no warranty of any kind, as far as the law allows. The whole licence and the source code are at:</source>
-        <translation>Il n&apos;y a aucune garantie d&apos;aucune sorte, dans la mesure permise par la loi. La licence complète et le code source se trouvent à l&apos;adresse :</translation>
+        <translation>Il n&apos;y a aucune garantie d&apos;aucune sorte, dans la mesure permise par la loi. La licence complète et le code source se trouvent à l&apos;adresse&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -75,6 +75,27 @@
     <message>
         <source>The balance shows here after the first hand.</source>
         <translation>Le solde s&apos;affiche ici après la première main.</translation>
+    </message>
+</context>
+<context>
+    <name>CardTable</name>
+    <message>
+        <source>Jacks or better</source>
+        <translation>Valets et +</translation>
+    </message>
+    <message>
+        <source>Kings or better</source>
+        <translation>Rois et +</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>deuces-wild</comment>
+        <translation>Royale + joker</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>joker</comment>
+        <translation>Royale + joker</translation>
     </message>
 </context>
 <context>
@@ -284,7 +305,7 @@
     </message>
     <message>
         <source>Four 5s-Ks</source>
-        <translation>Carré de 5-R</translation>
+        <translation>Carré de 5-K</translation>
     </message>
     <message>
         <source>Four aces with a 2, 3 or 4</source>
@@ -308,7 +329,7 @@
     </message>
     <message>
         <source>Natural royal</source>
-        <translation>Royale naturelle</translation>
+        <translation>Royale pure</translation>
     </message>
     <message>
         <source>Four deuces</source>
@@ -316,7 +337,7 @@
     </message>
     <message>
         <source>Wild royal flush</source>
-        <translation>Royale avec joker</translation>
+        <translation>Quinte royale avec joker</translation>
     </message>
     <message>
         <source>Five of a kind</source>
@@ -348,7 +369,7 @@
     </message>
     <message>
         <source>A pair of Jacks or better pays. The Ace is high only: A-2-3-4-5 is no straight.</source>
-        <translation>Une paire de valets ou mieux paie. L&apos;as est seulement haut : A-2-3-4-5 n&apos;est pas une quinte.</translation>
+        <translation>Une paire de valets ou mieux paie. L&apos;as est seulement haut&#xa0;: A-2-3-4-5 n&apos;est pas une quinte.</translation>
     </message>
     <message>
         <source>A pair of Jacks or better pays. A-2-3-4-5 is a straight.</source>
@@ -364,15 +385,15 @@
     </message>
     <message>
         <source>The four Twos are wild: each stands for whatever card makes the best hand. Three of a kind is the least hand that pays.</source>
-        <translation>Les quatre 2 sont des jokers : chacun remplace la carte qui donne la meilleure main. Le brelan est la plus petite main payante.</translation>
+        <translation>Les quatre 2 sont des jokers&#xa0;: chacun remplace la carte qui donne la meilleure main. Le brelan est la plus petite main payante.</translation>
     </message>
     <message>
         <source>53 cards: the joker is wild and stands for whatever card makes the best hand. A pair of Kings or better pays.</source>
-        <translation>53 cartes : le joker remplace la carte qui donne la meilleure main. Une paire de rois ou mieux paie.</translation>
+        <translation>53 cartes&#xa0;: le joker remplace la carte qui donne la meilleure main. Une paire de rois ou mieux paie.</translation>
     </message>
     <message>
         <source>Double-up: the hidden card comes from a plain deck of 52 cards in every game, so the joker never comes up there and a Two is a Two.</source>
-        <translation>Double : dans tous les jeux, la carte cachée vient d&apos;un jeu ordinaire de 52 cartes ; le joker n&apos;y sort donc jamais et un 2 reste un 2.</translation>
+        <translation>Double&#xa0;: dans tous les jeux, la carte cachée vient d&apos;un jeu ordinaire de 52 cartes&#xa0;; le joker n&apos;y sort donc jamais et un 2 reste un 2.</translation>
     </message>
     <message>
         <source>the file is gone</source>
@@ -456,7 +477,7 @@
     </message>
     <message>
         <source>The record of your play could not be written to %1 (%2). Play goes on; the hands are written with the next hand that can be.</source>
-        <translation>Le bilan de votre jeu n&apos;a pas pu être écrit dans %1 (%2). Le jeu continue ; les mains seront écrites avec la prochaine main qui pourra l&apos;être.</translation>
+        <translation>Le bilan de votre jeu n&apos;a pas pu être écrit dans %1 (%2). Le jeu continue&#xa0;; les mains seront écrites avec la prochaine main qui pourra l&apos;être.</translation>
     </message>
     <message>
         <source>no record of this game, or another version</source>
@@ -468,7 +489,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the line is not ended (the file is cut)</source>
@@ -540,15 +561,15 @@
     </message>
     <message>
         <source>The folder could not be made:</source>
-        <translation>Le dossier n&apos;a pas pu être créé :</translation>
+        <translation>Le dossier n&apos;a pas pu être créé&#xa0;:</translation>
     </message>
     <message>
         <source>The shortcut could not be written:</source>
-        <translation>Le raccourci n&apos;a pas pu être écrit :</translation>
+        <translation>Le raccourci n&apos;a pas pu être écrit&#xa0;:</translation>
     </message>
     <message>
         <source>The shortcut could not be marked executable:</source>
-        <translation>Le raccourci n&apos;a pas pu être rendu exécutable :</translation>
+        <translation>Le raccourci n&apos;a pas pu être rendu exécutable&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -569,17 +590,17 @@ The best holds:  %4
 return %5 coins.
 
 This draw gives away %6 coins on average.</source>
-        <translation>Vos cartes gardées :  %1
+        <translation>Vos cartes gardées&#xa0;:  %1
 rapportent en moyenne %2 pièces pour une mise de %3.
 
-Le meilleur choix :  %4
+Le meilleur choix&#xa0;:  %4
 rapporte %5 pièces.
 
 Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Your holds: %1. They return %2 coins on average for the bet of %3. The best holds: %4. They return %5 coins. This draw gives away %6 coins on average.</source>
-        <translation>Vos cartes gardées : %1. Elles rapportent en moyenne %2 pièces pour une mise de %3. Le meilleur choix : %4. Il rapporte %5 pièces. Cet échange perd en moyenne %6 pièces.</translation>
+        <translation>Vos cartes gardées&#xa0;: %1. Elles rapportent en moyenne %2 pièces pour une mise de %3. Le meilleur choix&#xa0;: %4. Il rapporte %5 pièces. Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>&amp;Draw anyway</source>
@@ -614,7 +635,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Coins: %1</source>
-        <translation>Pièces : %1</translation>
+        <translation>Pièces&#xa0;: %1</translation>
     </message>
     <message>
         <source>You coins</source>
@@ -646,11 +667,11 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Last hand: %1.</source>
-        <translation>Dernière main : %1.</translation>
+        <translation>Dernière main&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Coins: %1.</source>
-        <translation>Pièces : %1.</translation>
+        <translation>Pièces&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You take %1.</source>
@@ -670,7 +691,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>You lose. Start new game?</source>
-        <translation>Perdu. Commencer une nouvelle partie ?</translation>
+        <translation>Perdu. Commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>New game</source>
@@ -678,11 +699,11 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Start new game?</source>
-        <translation>Commencer une nouvelle partie ?</translation>
+        <translation>Commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Save this game?</source>
-        <translation>Enregistrer cette partie ?</translation>
+        <translation>Enregistrer cette partie&#xa0;?</translation>
     </message>
     <message>
         <source>Game loaded</source>
@@ -762,7 +783,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>%1. Coins: %2.</source>
-        <translation>%1. Pièces : %2.</translation>
+        <translation>%1. Pièces&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -773,7 +794,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>You won:</source>
-        <translation>Gain :</translation>
+        <translation>Gain&#xa0;:</translation>
     </message>
     <message>
         <source>Big</source>
@@ -801,7 +822,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>%1. You win: %2.</source>
-        <translation>%1. Gagné : %2.</translation>
+        <translation>%1. Gagné&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1. You lose.</source>
@@ -809,7 +830,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>You won: %1</source>
-        <translation>Gain : %1</translation>
+        <translation>Gain&#xa0;: %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -824,7 +845,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Rules: %1</source>
-        <translation>Règles : %1</translation>
+        <translation>Règles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Combination</source>
@@ -851,19 +872,19 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>Cash:</source>
-        <translation>Crédit :</translation>
+        <translation>Crédit&#xa0;:</translation>
     </message>
     <message>
         <source>Cash: none</source>
-        <translation>Crédit : aucun</translation>
+        <translation>Crédit&#xa0;: aucun</translation>
     </message>
     <message>
         <source>Game:</source>
-        <translation>Jeu :</translation>
+        <translation>Jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Game: none</source>
-        <translation>Jeu : aucun</translation>
+        <translation>Jeu&#xa0;: aucun</translation>
     </message>
     <message>
         <source>Save game</source>
@@ -891,23 +912,23 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>%1, cash: %2</source>
-        <translation>%1, crédit : %2</translation>
+        <translation>%1, crédit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cash: %1</source>
-        <translation>Crédit : %1</translation>
+        <translation>Crédit&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown %1</source>
-        <translation>inconnu : %1</translation>
+        <translation>inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game: %1</source>
-        <translation>Jeu : %1</translation>
+        <translation>Jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Resave this slot?</source>
-        <translation>Écraser cet emplacement ?</translation>
+        <translation>Écraser cet emplacement&#xa0;?</translation>
     </message>
     <message>
         <source>Slot %1 could not be saved in %2</source>
@@ -923,7 +944,7 @@ Cet échange perd en moyenne %6 pièces.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -935,12 +956,12 @@ Cet échange perd en moyenne %6 pièces.</translation>
     <message>
         <source>Dealt %1, bet %2
 Working out the holds...</source>
-        <translation>Donne %1, mise %2
+        <translation>Donne&#xa0;: %1, mise %2
 Calcul des cartes à garder...</translation>
     </message>
     <message>
         <source>Dealt %1. Bet %2. Working out the holds.</source>
-        <translation>Donne : %1. Mise %2. Calcul des cartes à garder.</translation>
+        <translation>Donne&#xa0;: %1. Mise %2. Calcul des cartes à garder.</translation>
     </message>
     <message>
         <source>Holds, best first</source>
@@ -965,12 +986,12 @@ Calcul des cartes à garder...</translation>
     <message>
         <source>Dealt %1, bet %2
 Best: %3, %4 coins on average</source>
-        <translation>Donne %1, mise %2
-Meilleur choix : %3, %4 pièces en moyenne</translation>
+        <translation>Donne&#xa0;: %1, mise %2
+Meilleur choix&#xa0;: %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Dealt %1. Bet %2. Best: %3, %4 coins on average.</source>
-        <translation>Donne : %1. Mise %2. Meilleur choix : %3, %4 pièces en moyenne.</translation>
+        <translation>Donne&#xa0;: %1. Mise %2. Meilleur choix&#xa0;: %3, %4 pièces en moyenne.</translation>
     </message>
     <message>
         <source>(draw five)</source>
@@ -984,12 +1005,17 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
         <source>best</source>
         <translation>le meilleur</translation>
     </message>
+    <message>
+        <source>held now</source>
+        <comment>the list&apos;s short marker</comment>
+        <translation>actuel</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Five-card draw video poker: hold, draw and double up</source>
-        <translation>Vidéo poker à cinq cartes : garder, échanger et doubler</translation>
+        <translation>Vidéo poker à cinq cartes&#xa0;: garder, échanger et doubler</translation>
     </message>
     <message>
         <source>Web Site</source>
@@ -1024,7 +1050,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>This game counts the Ace high only: A-2-3-4-5 is no straight, and in one suit a Flash. Published tables count it as a straight, and in one suit as a straight flush.</source>
-        <translation>Ce jeu ne compte l&apos;as que haut : A-2-3-4-5 n&apos;est pas une quinte, et dans une seule couleur c&apos;est une couleur. Les tables publiées le comptent comme quinte, et dans une seule couleur comme quinte flush.</translation>
+        <translation>Ce jeu ne compte l&apos;as que haut&#xa0;: A-2-3-4-5 n&apos;est pas une quinte, et dans une seule couleur c&apos;est une couleur. Les tables publiées le comptent comme quinte, et dans une seule couleur comme quinte flush.</translation>
     </message>
     <message>
         <source>Working out every deal</source>
@@ -1040,7 +1066,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Return with best play: %1 % of the bet (%2 coins per coin).</source>
-        <translation>Retour avec le meilleur jeu : %1 % de la mise (%2 pièces par pièce).</translation>
+        <translation>Retour avec le meilleur jeu&#xa0;: %1 % de la mise (%2 pièces par pièce).</translation>
     </message>
     <message>
         <source>No win</source>
@@ -1071,7 +1097,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Win: %1</source>
-        <translation>Gain : %1</translation>
+        <translation>Gain&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1128,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Long-run return with best play: %1 of the bet (%2 coins per coin).</source>
-        <translation>Retour à long terme avec le meilleur jeu : %1 de la mise (%2 pièces par pièce).</translation>
+        <translation>Retour à long terme avec le meilleur jeu&#xa0;: %1 de la mise (%2 pièces par pièce).</translation>
     </message>
     <message>
         <source>No win</source>
@@ -1138,7 +1164,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>A guess wins on 7 of the 13 ranks and doubles the stake: on average it returns 14/13 of it, %1 coins per coin (%2 more than taking the coins).</source>
-        <translation>Un pari gagne sur 7 des 13 rangs et double l&apos;enjeu : en moyenne, il en rend les 14/13, soit %1 pièces par pièce (%2 de plus qu&apos;en encaissant).</translation>
+        <translation>Un pari gagne sur 7 des 13 rangs et double l&apos;enjeu&#xa0;: en moyenne, il en rend les 14/13, soit %1 pièces par pièce (%2 de plus qu&apos;en encaissant).</translation>
     </message>
     <message>
         <source>Figure</source>
@@ -1244,7 +1270,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Statistics: %1</source>
-        <translation>Statistiques : %1</translation>
+        <translation>Statistiques&#xa0;: %1</translation>
     </message>
     <message>
         <source>Statistics pages</source>
@@ -1280,7 +1306,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>Clear the record of all runs? Its file starts afresh; this run&apos;s figures stay.</source>
-        <translation>Effacer le bilan de toutes les sessions ? Son fichier repart de zéro ; les chiffres de cette session restent.</translation>
+        <translation>Effacer le bilan de toutes les sessions&#xa0;? Son fichier repart de zéro&#xa0;; les chiffres de cette session restent.</translation>
     </message>
     <message>
         <source>Kept in %1 across runs.</source>
@@ -1288,7 +1314,7 @@ Meilleur choix : %3, %4 pièces en moyenne</translation>
     </message>
     <message>
         <source>The record could not be written there: %1.</source>
-        <translation>Le bilan n&apos;a pas pu y être écrit : %1.</translation>
+        <translation>Le bilan n&apos;a pas pu y être écrit&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

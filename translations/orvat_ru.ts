@@ -79,6 +79,27 @@
     </message>
 </context>
 <context>
+    <name>CardTable</name>
+    <message>
+        <source>Jacks or better</source>
+        <translation>От валетов</translation>
+    </message>
+    <message>
+        <source>Kings or better</source>
+        <translation>От королей</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>deuces-wild</comment>
+        <translation>Роял с двойкой</translation>
+    </message>
+    <message>
+        <source>Wild royal flush</source>
+        <comment>joker</comment>
+        <translation>Роял + джокер</translation>
+    </message>
+</context>
+<context>
     <name>CardWords</name>
     <message>
         <source>Two</source>
@@ -295,7 +316,7 @@
     </message>
     <message>
         <source>Four aces + 2-4</source>
-        <translation>Каре тузов + 2–4</translation>
+        <translation>4 туза + 2–4</translation>
     </message>
     <message>
         <source>Four 2s-4s with an A, 2, 3 or 4</source>
@@ -303,7 +324,7 @@
     </message>
     <message>
         <source>Four 2-4s + A-4</source>
-        <translation>Каре 2–4 + Т–4</translation>
+        <translation>Каре 2–4 + A–4</translation>
     </message>
     <message>
         <source>Natural royal flush</source>
@@ -319,7 +340,7 @@
     </message>
     <message>
         <source>Wild royal flush</source>
-        <translation>Роял с дикой</translation>
+        <translation>Роял-флеш с дикой картой</translation>
     </message>
     <message>
         <source>Five of a kind</source>
@@ -854,11 +875,11 @@ This draw gives away %6 coins on average.</source>
     </message>
     <message>
         <source>Cash:</source>
-        <translation>Сумма:</translation>
+        <translation>Монеты:</translation>
     </message>
     <message>
         <source>Cash: none</source>
-        <translation>Сумма: нет</translation>
+        <translation>Монеты: нет</translation>
     </message>
     <message>
         <source>Game:</source>
@@ -898,7 +919,7 @@ This draw gives away %6 coins on average.</source>
     </message>
     <message>
         <source>Cash: %1</source>
-        <translation>Сумма: %1</translation>
+        <translation>Монеты: %1</translation>
     </message>
     <message>
         <source>unknown %1</source>
@@ -938,7 +959,7 @@ This draw gives away %6 coins on average.</source>
     <message>
         <source>Dealt %1, bet %2
 Working out the holds...</source>
-        <translation>Сдача %1, ставка %2
+        <translation>Сдача: %1, ставка %2
 Подсчёт вариантов...</translation>
     </message>
     <message>
@@ -968,7 +989,7 @@ Working out the holds...</source>
     <message>
         <source>Dealt %1, bet %2
 Best: %3, %4 coins on average</source>
-        <translation>Сдача %1, ставка %2
+        <translation>Сдача: %1, ставка %2
 Лучше всего: %3, в среднем %4 монеты</translation>
     </message>
     <message>
@@ -987,12 +1008,17 @@ Best: %3, %4 coins on average</source>
         <source>best</source>
         <translation>лучший</translation>
     </message>
+    <message>
+        <source>held now</source>
+        <comment>the list&apos;s short marker</comment>
+        <translation>сейчас</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Five-card draw video poker: hold, draw and double up</source>
-        <translation>Видеопокер на пяти картах: удержание, обмен и удвоение</translation>
+        <translation>Пятикарточный видеопокер: удержание, обмен и удвоение</translation>
     </message>
     <message>
         <source>Web Site</source>
