@@ -116,6 +116,9 @@ TEST_F(AnalysisWindowsTest, EnterInTheHintHoldsTheBestOnceItIsKnown) {
             auto* hint = qobject_cast<HintWindow*>(modal);
             ASSERT_NE(hint, nullptr);
             ASSERT_TRUE(readyOrClosed(hint, [hint] { return hint->ready(); }));
+            // The key goes where the player's would: to the window that has the keyboard, once
+            // the hint has it (on a busy machine that can come after the analysis).
+            ASSERT_TRUE(QTest::qWaitForWindowActive(hint));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             closed = !hint->isVisible();
             if (!closed) hint->close();
