@@ -145,21 +145,21 @@ def step(label, typed, *expected):
     return mark
 
 
-def deal_button_on_the_bus():
-    """The game's tree read afresh: the bus's cache of it can be a view taken before its window
-    was built, which a busy machine's missed change event leaves stale."""
-    app = game()
-    if app is None:
-        return False
-    app.clear_cache()
-    if find(app, "push button", "Deal") is not None:
-        return True
-    time.sleep(0.2)
-    return False
+def tree(node, depth=0):
+    """The objects below node as lines of role and name, for a failure's message."""
+    try:
+        lines = ["  " * depth + f"{node.get_role_name()} '{node.get_name()}'"]
+        if depth < 3:
+            for i in range(node.get_child_count()):
+                lines += tree(node.get_child_at_index(i), depth + 1)
+        return lines
+    except GLib.Error as error:
+        return ["  " * depth + f"(gone: {error.message})"]
 
 
-if not pump(deal_button_on_the_bus):
-    sys.exit("screen reader: the game's Deal button is not on the accessibility bus")
+if not pump(named("push button", "Deal")):
+    sys.exit("screen reader: the game's Deal button is not on the accessibility bus; it has:\n" +
+             "\n".join(tree(Atspi.get_desktop(0))))
 frame = find(game(), "frame", r"\.orvat Poker .*")
 table = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^\.orvat Poker [0-9]"],
                        capture_output=True, text=True).stdout.split()

@@ -47,6 +47,15 @@ for _ in $(seq 100); do
     break
   sleep 0.1
 done
+# Its registry up before the game, as on a desktop where a screen reader runs: a game that
+# starts it itself waits for it in Qt's bridge, and on a busy machine that wait outlasts the
+# test's (the splash stayed up and the table came only after D-Bus's 25 s).
+/usr/bin/python3 -c '
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+Atspi.get_desktop(0).get_child_count()' >"$work/registry.log" 2>&1 ||
+  fail "the accessibility registry did not start: $(cat "$work/registry.log" "$work/bus.log")"
 
 # Only what a desktop gives its programs, as in the keyboard test: a sanitizer build then runs
 # with the sanitizers' own settings, which take no offence at libxkbcommon's reading of X's
