@@ -161,9 +161,17 @@ if not pump(named("push button", "Deal")):
     sys.exit("screen reader: the game's Deal button is not on the accessibility bus; it has:\n" +
              "\n".join(tree(Atspi.get_desktop(0))))
 frame = find(game(), "frame", r"\.orvat Poker .*")
-table = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^\.orvat Poker [0-9]"],
-                       capture_output=True, text=True).stdout.split()
-subprocess.run(["xdotool", "windowfocus", "--sync", table[0]], check=True)
+
+
+def table_windows():
+    """The table's X windows on the screen; the bus can tell of it before the X server maps it."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^\.orvat Poker [0-9]"],
+                          capture_output=True, text=True).stdout.split()
+
+
+if not pump(lambda: table_windows() or time.sleep(0.1)):
+    sys.exit("screen reader: the table is on the bus but not on the screen")
+subprocess.run(["xdotool", "windowfocus", "--sync", table_windows()[0]], check=True)
 
 step("Ctrl+F2 opens the Load window", lambda: keys("ctrl+F2"),
      ("the slots take the focus", heard_since(len(heard), "focus", "Save slots")))
