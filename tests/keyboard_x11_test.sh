@@ -208,12 +208,18 @@ finish_hand
 
 # The Game menu by the keys alone: Alt takes the menu bar, Right goes to Game, Down opens it on
 # the table's own game, and four more reach Deuces Wild, the fifth. The choice is kept at once.
+# With a screen reader listening, Qt's bridge can hand the first Alt's focus back to Deal (the
+# bar's highlight comes and goes): as a player would, the keys are tried again after Esc.
 conf=$work/home/.config/orvat-poker/orvat-poker.conf
-xdotool key alt
-sleep 0.3
-xdotool key Right Down Down Down Down Down Return
-for _ in $(seq 50); do grep -q '^game=deuces-wild$' "$conf" && break; sleep 0.1; done
-grep -q '^game=deuces-wild$' "$conf" || fail "the Game menu did not choose Deuces Wild: $(cat "$conf")"
+chosen() { grep -q '^game=deuces-wild$' "$conf" 2>/dev/null; }
+for _ in 1 2 3; do
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Down Down Down Down Down Return
+  within 30 chosen && break
+  xdotool key Escape Escape
+done
+chosen || fail "the Game menu did not choose Deuces Wild: $(cat "$conf")"
 # A hand of Deuces Wild, dealt and drawn by Enter, then saved: its slot names the game.
 xdotool key Return
 sleep 0.5
