@@ -40,7 +40,7 @@ test: setup
 	@bash scripts/stages.sh "Release build=build" "Release tests=test-release-run" \
 		"sanitizer build=sanitizer-build" "sanitizer tests=sanitizer-run" \
 		"fuzz build=fuzz-build" \
-		"fuzz_profile and fuzz_save, side by side=fuzz-together FUZZ_TOGETHER=profile,save FUZZ_SECONDS=60" \
+		"fuzz_profile+save=fuzz-together FUZZ_TOGETHER=profile,save FUZZ_SECONDS=60" \
 		"fuzz_record=fuzz-target FUZZ_TARGET=record FUZZ_SECONDS=60"
 
 test-release: build
