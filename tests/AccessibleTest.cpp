@@ -113,6 +113,8 @@ TEST_F(AccessibleTest, TableControlsHaveNamesAndRolesBeforeTheDeal) {
         EXPECT_EQ(face->text(QAccessible::Name), e.name) << e.object.toStdString();
         EXPECT_EQ(face->text(QAccessible::Description), e.description) << e.object.toStdString();
     }
+    EXPECT_EQ(nameOf(child("Pravila1")), "Payout table") << "no win before the first hand";
+    EXPECT_EQ(descriptionOf(child("Pravila1")), "") << "no win before the first hand";
     EXPECT_TRUE(readerOf(hold(0))->state().checkable);
     EXPECT_FALSE(readerOf(hold(0))->state().checked);
     EXPECT_TRUE(readerOf(hold(0))->state().disabled) << "no hold before the deal";
