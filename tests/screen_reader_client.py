@@ -97,7 +97,8 @@ def game():
 # The roles by their numbers: their names change between releases of the bus ("push button"
 # became "button").
 ROLES = {"push button": Atspi.Role.PUSH_BUTTON, "check box": Atspi.Role.CHECK_BOX,
-         "label": Atspi.Role.LABEL, "image": Atspi.Role.IMAGE, "frame": Atspi.Role.FRAME}
+         "label": Atspi.Role.LABEL, "image": Atspi.Role.IMAGE, "frame": Atspi.Role.FRAME,
+         "filler": Atspi.Role.FILLER}
 
 
 def find(root, role, name_pattern):
@@ -172,6 +173,11 @@ def table_windows():
 if not pump(lambda: table_windows() or time.sleep(0.1)):
     sys.exit("screen reader: the table is on the bus but not on the screen")
 subprocess.run(["xdotool", "windowfocus", "--sync", table_windows()[0]], check=True)
+# The keys go in once the table has the keyboard and the splash has gone, as a player's would:
+# on a busy machine the first key otherwise came while the start was still going on.
+if not pump(lambda: frame.get_state_set().contains(Atspi.StateType.ACTIVE) and
+            find(game(), "filler", "Loading") is None):
+    sys.exit("screen reader: the table did not take the keyboard")
 
 step("Ctrl+F2 opens the Load window", lambda: keys("ctrl+F2"),
      ("the slots take the focus", heard_since(len(heard), "focus", "Save slots")))
